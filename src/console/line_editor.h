@@ -1,0 +1,28 @@
+#pragma once
+// The line editor: every line the player types is read here. It echoes keys, upper-cases the
+// line, handles Backspace, and turns single keys into whole commands (function and cursor keys
+// through the key table, "-", "+" and "?").
+
+#include <string>
+#include <string_view>
+
+#include "console/game_output.h"
+
+namespace quelm {
+
+struct EditedLine {
+  std::string text;            // at most 80 characters, upper case
+  bool keysExplained = false;  // "?" showed the EXPLAIN KEYS screen
+  bool inputEnded = false;     // the input ended before the line was finished
+};
+
+EditedLine ReadCommandLine(GameOutput& out, bool functionKeysEnabled, bool upperCaseEcho);
+
+// The command of a key-table code (the character after Esc); empty when the code has none.
+std::string_view KeyCommand(char code);
+
+// The EXPLAIN KEYS screen with its key picture, ending in the pause. Returns false when the
+// input ended during the pause.
+bool ExplainKeys(GameOutput& out);
+
+}  // namespace quelm

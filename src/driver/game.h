@@ -1,0 +1,51 @@
+#pragma once
+// A game in play: the world, the parser's state, the output channel and the console, and the
+// few settings of the run. Every subsystem works on one Game.
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+
+#include "console/console.h"
+#include "console/game_output.h"
+#include "parser/parser_state.h"
+#include "world/description_file.h"
+#include "world/game_directory.h"
+#include "world/world.h"
+
+namespace quelm {
+
+struct Game {
+  Game(Console& console, Printer& printer) : console(console), out(console, printer) {}
+
+  Console& console;
+  GameOutput out;
+  World world;
+  ParserState parser;
+  DescriptionFile descriptions;
+
+  // The game's files: where they are and their base name (upper case, the game's identity).
+  GameDirectory directory;
+  std::string baseName;
+  std::string datFileName;  // baseName + ".DAT", written into save files
+
+  bool upperCaseEcho = true;        // the editor echoes letters in capitals
+  bool functionKeysEnabled = false; // Esc sequences are looked up in the key table
+
+  std::mt19937 randomEngine{0};
+  // A whole number from 0 to n - 1 (0 when n is below 1).
+  int Random(int n);
+
+  // Reads one line with the line editor, upper case. At end of input the game ends at once.
+  std::string ReadLine();
+  // The paging pause. At end of input the game ends at once.
+  void WaitForReturn();
+
+  // What happens when the input ends: a line end, the final score report, exit code 0. Tests may
+  // replace it; the replacement must not return.
+  std::function<void(Game&)> onInputEnded;
+  [[noreturn]] void EndAtEndOfInput();
+};
+
+}  // namespace quelm

@@ -1,0 +1,57 @@
+// quelm: plays a compiled text adventure.
+
+#include <unistd.h>
+
+#include <chrono>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "console/frontend/plain_console.h"
+#include "console/printer.h"
+#include "driver/game.h"
+#include "driver/options.h"
+#include "driver/startup.h"
+#include "driver/turn_loop.h"
+
+namespace {
+
+constexpr const char* kHelp =
+    "Usage: quelm [OPTION...] GAME [L|/L] [B|/B]\n"
+    "Plays the compiled adventure GAME (its files GAME.DA1 ... GAME.D$$).\n"
+    "\n"
+    "  L, /L            echo typed letters as they are typed, not in capitals\n"
+    "  B, /B            accepted for compatibility; changes nothing\n"
+    "  --plain          use plain standard input and output even on a terminal\n"
+    "  --seed N         seed the random generator with N instead of the clock\n"
+    "  --printer PATH   where printer output goes (default QUELM.PRN in the game's directory)\n"
+    "  --help           show this help and exit\n"
+    "  --version        show the version and exit\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace quelm;
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  ProgramOptions options = ParseProgramOptions(arguments);
+  if (options.help) {
+    std::cout << kHelp;
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "quelm " << QUELM_VERSION << "\n";
+    return 0;
+  }
+
+  const bool inputIsTerminal = ::isatty(STDIN_FILENO) != 0;
+  auto console = std::make_unique<PlainConsole>(std::cin, std::cout, inputIsTerminal);
+  FilePrinter printer;
+  Game game(*console, printer);
+  game.randomEngine.seed(options.seed.value_or(static_cast<std::uint32_t>(
+      std::chrono::system_clock::now().time_since_epoch().count())));
+  if (options.wrong) options.game.words.clear();  // a wrong line gets the usage text
+  StartUp(game, options.game);
+  printer.SetPath(options.printerPath.value_or(game.directory.PathFor("QUELM.PRN")));
+  return RunTurnLoop(game);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Reading a compiled game: the index file, the room, noun, creature and command files, and the
+// description file, which stays open.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "world/description_file.h"
+#include "world/game_directory.h"
+#include "world/world.h"
+
+namespace quelm {
+
+struct Game;
+
+// What is wrong with a game file: the file's name and the problem.
+struct LoadError {
+  std::string file;
+  std::string problem;
+};
+
+// Reads every game file of baseName from the directory into world (items 1 to 21 of the index
+// file, then the records) and opens the description file. The counts of the index file are
+// checked against the capacities and the record files; nothing read is trusted beyond that.
+std::optional<LoadError> ReadGameFiles(const GameDirectory& directory, std::string_view baseName, World& world,
+                                       DescriptionFile& descriptions);
+
+// The start-up load: resets GameState, reads the files (a broken file ends the program with a
+// report naming it) and shows the introduction.
+void LoadGame(Game& game);
+
+}  // namespace quelm

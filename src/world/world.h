@@ -1,0 +1,103 @@
+#pragma once
+// The world of a game in play: every record and text reference read from the game files, the
+// game's fixed tables, and GameState. Loaded once, then changed in place; nothing is added or
+// removed during play.
+//
+// Every lookup by number goes through an accessor that cannot leave its table: a number that
+// names no record of the kind reads as an empty record, and writes to it are thrown away.
+// Game files, save files and the game's own scripts can all produce such numbers.
+
+#include <array>
+#include <vector>
+
+#include "world/game_state.h"
+#include "world/records.h"
+
+namespace quelm {
+
+enum class TextKind {
+  RoomDescription, Help, Special,                                            // per room
+  NounDescription, PushDescription, PullDescription, Text, TurnDescription,  // per noun
+  PlayDescription,
+  CreatureDescription,                                                       // per creature
+  Message, Intro, None
+};
+
+// The kind named by one of the text keywords ("ROOM_DESCR", "MESSAGE", ...); None for any other.
+TextKind TextKindFromKeyword(std::string_view keyword);
+bool IsNounTextKind(TextKind kind);
+
+struct RoomTexts {
+  DescriptionRef description, help, special;
+};
+struct NounTexts {
+  DescriptionRef description, push, pull, text, turn, play;
+};
+
+class World {
+ public:
+  World();
+
+  GameState state;
+
+  std::array<Line, kQuestionCount + 1> questions;  // 1..25
+  std::array<Line, kQuestionCount + 1> answers;    // 1..25
+  std::array<Line, kVerbCount> verbSynonyms;       // 0..105
+  std::array<DescriptionRef, kMessageCount + 1> messages{};  // 1..500
+  std::vector<CommandRecord> commands;             // commands[0] is command 1
+  std::array<std::int16_t, kCommandSets> firstCommand{};
+  std::array<std::int16_t, kCommandSets> lastCommand{};
+
+  // Range tests.
+  bool IsRoom(int id) const { return id >= kFirstRoom && id <= state.lastRoom; }
+  bool IsNoun(int id) const { return id >= kFirstNoun && id <= state.lastNoun; }
+  bool IsCreature(int id) const { return id >= kFirstCreature && id <= state.lastCreature; }
+
+  // Safe record access (see above).
+  RoomRecord& Room(int id);
+  const RoomRecord& Room(int id) const;
+  NounRecord& Noun(int id);
+  const NounRecord& Noun(int id) const;
+  CreatureRecord& Creature(int id);
+  const CreatureRecord& Creature(int id) const;
+  RoomTexts& RoomTextRefs(int id);
+  NounTexts& NounTextRefs(int id);
+  DescriptionRef& CreatureTextRef(int id);
+  // The reference of a text kind for a number; a kind or number without a table entry gives none.
+  DescriptionRef TextRef(TextKind kind, int number) const;
+
+  // Flags, counters and variables by number; numbers outside the tables read false or 0.
+  bool Flag(int index) const;
+  std::int16_t Counter(int index) const;
+  std::int16_t Variable(int index) const;
+
+  // World queries.
+  ObjectId LocationOf(int id) const;        // seen from outside open containers
+  bool IsPresent(int id) const;             // carried, worn, or in the current room
+  ObjectId OutermostLocation(int id) const; // through open and closed containers alike
+  Word NameOf(int id) const;                // lower case
+  Word AdjectiveOf(int id) const;           // lower case; empty when the adjective is a single blank
+  std::int16_t CarriedWeight() const;
+  std::int16_t CarriedSize() const;
+  std::int16_t ContentsCount(int where) const;
+  void AdjustContents(int where, int delta);
+  bool RoomIsLit() const;
+
+ private:
+  std::array<RoomRecord, kMaxLastRoom + 1> rooms_;            // indexed by room number
+  std::array<NounRecord, kMaxLastNoun - kFirstNoun + 1> nouns_;
+  std::array<CreatureRecord, kMaxLastCreature - kFirstCreature + 1> creatures_;
+  std::array<RoomTexts, kMaxLastRoom + 1> roomTexts_{};
+  std::array<NounTexts, kMaxLastNoun - kFirstNoun + 1> nounTexts_{};
+  std::array<DescriptionRef, kMaxLastCreature - kFirstCreature + 1> creatureTexts_{};
+
+  // Scratch records handed out for numbers that name nothing; reset on every such lookup.
+  mutable RoomRecord noRoom_;
+  mutable NounRecord noNoun_;
+  mutable CreatureRecord noCreature_;
+  RoomTexts noRoomTexts_;
+  NounTexts noNounTexts_;
+  DescriptionRef noCreatureText_;
+};
+
+}  // namespace quelm

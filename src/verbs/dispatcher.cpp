@@ -1,8 +1,143 @@
 #include "verbs/dispatcher.h"
 
+#include <span>
+#include <string>
+
 #include "driver/game.h"
+#include "fate/score.h"
+#include "parser/noun_resolution.h"
+#include "verbs/conversation.h"
+#include "verbs/movement.h"
+#include "verbs/pending_verbs.h"
+#include "verbs/verb_table.h"
+#include "world/text_helpers.h"
 
 namespace quelm {
-// Placeholder until the verbs land.
-void DispatchVerb(Game&, std::string_view, std::string_view, std::string_view, std::string_view) {}
+namespace {
+
+struct Words {
+  std::string_view verb, noun, preposition, object;
+};
+
+using Handler = void (*)(Game&, const Words&);
+
+struct VerbRow {
+  std::string_view verb;
+  Handler handler;
+};
+
+// Verbs that need no noun, tested right after the score.
+constexpr VerbRow kVerbsWithoutNoun[] = {
+    {"INVENTORY", [](Game& g, const Words&) { ShowInventory(g); }},
+    {"HELP", [](Game& g, const Words&) { ShowHelp(g); }},
+    {"WAIT", [](Game& g, const Words&) { WaitTurn(g); }},
+    {"SCRIPT", [](Game& g, const Words&) { ScriptVerb(g); }},
+    {"UNSCRIPT", [](Game& g, const Words&) { UnscriptVerb(g); }},
+    {"YELL", [](Game& g, const Words&) { Yell(g); }},
+};
+
+// Settings and verbs that go to their handlers with or without a noun, tested after the exits.
+constexpr VerbRow kSettingsAndFreeVerbs[] = {
+    {"VERBOSE", [](Game& g, const Words&) { g.world.state.verboseMode = true; }},
+    {"BRIEF", [](Game& g, const Words&) { g.world.state.verboseMode = false; }},
+    {"QUIT", [](Game& g, const Words&) { ConfirmQuit(g); }},
+    {"ATTACK", [](Game& g, const Words& w) { Attack(g, w.noun, w.preposition, w.object); }},
+    {"FIRE", [](Game& g, const Words& w) { Fire(g, w.noun, w.preposition, w.object); }},
+    {"SAVE", [](Game& g, const Words&) { SaveVerb(g); }},
+    {"RESTORE", [](Game& g, const Words&) { RestoreVerb(g); }},
+    {"MAGIC_WORD", [](Game& g, const Words&) { SayMagicWord(g); }},
+};
+
+void ExamineIfLit(Game& game, const Words& w) {
+  if (game.world.RoomIsLit()) {
+    ExamineThing(game, w.noun);
+  } else if (game.world.Room(game.world.state.currentRoom).lightRequirement == 1) {
+    game.out.WriteLine("It is pitch black.  You can examine nothing, not even your hands.");
+  } else {
+    game.out.WriteLine("For some reason, you can't see or examine anything here.");
+  }
+}
+
+// Verbs that need a noun; reached only when the sentence has one.
+constexpr VerbRow kVerbsWithNoun[] = {
+    {"GET", [](Game& g, const Words& w) { w.noun == "ALL" ? TakeAll(g) : Take(g, w.noun); }},
+    {"WEAR", [](Game& g, const Words& w) { w.noun == "ALL" ? WearAll(g) : Wear(g, w.noun); }},
+    {"DROP", [](Game& g, const Words& w) { w.noun == "ALL" ? DropAll(g) : DropOrRemove(g, w.noun); }},
+    {"REMOVE", [](Game& g, const Words& w) { w.noun == "ALL" ? RemoveAll(g) : DropOrRemove(g, w.noun); }},
+    {"PUT", [](Game& g, const Words& w) { Put(g, w.noun, w.preposition, w.object); }},
+    {"THROW", [](Game& g, const Words& w) { Throw(g, w.noun, w.preposition, w.object); }},
+    {"TELL", [](Game& g, const Words& w) { TalkTo(g, w.noun, w.object); }},
+    {"ASK", [](Game& g, const Words& w) { AskAbout(g, w.noun, w.object); }},
+    {"OPEN", [](Game& g, const Words& w) { OpenThing(g, w.noun, w.preposition, w.object); }},
+    {"CLOSE", [](Game& g, const Words& w) { CloseThing(g, w.noun); }},
+    {"LOCK", [](Game& g, const Words& w) { LockThing(g, w.noun, w.preposition, w.object); }},
+    {"UNLOCK", [](Game& g, const Words& w) { UnlockThing(g, w.noun, w.preposition, w.object); }},
+    {"DRINK", [](Game& g, const Words& w) { DrinkThing(g, w.noun); }},
+    {"EAT", [](Game& g, const Words& w) { EatThing(g, w.noun); }},
+    {"READ", [](Game& g, const Words& w) { ReadThing(g, w.noun); }},
+    {"EXAMINE", ExamineIfLit},
+    {"TURN", [](Game& g, const Words& w) { TurnThing(g, w.noun, w.preposition, w.object); }},
+    {"PUSH", [](Game& g, const Words& w) { PushThing(g, w.noun, w.preposition, w.object); }},
+    {"PULL", [](Game& g, const Words& w) { PullThing(g, w.noun, w.preposition, w.object); }},
+    {"PLAY", [](Game& g, const Words& w) { PlayThing(g, w.noun); }},
+    {"CHANGE_LOCATIONS", [](Game& g, const Words& w) { ChangeLocations(g, w.noun); }},
+    {"LIGHT", [](Game& g, const Words& w) { LightThing(g, w.noun); }},
+    {"EXTINGUISH", [](Game& g, const Words& w) { ExtinguishThing(g, w.noun); }},
+};
+
+// Runs the handler of the verb's row, if the table has one.
+bool RunFrom(std::span<const VerbRow> table, Game& game, const Words& w) {
+  for (const VerbRow& row : table) {
+    if (row.verb == w.verb) {
+      row.handler(game, w);
+      return true;
+    }
+  }
+  return false;
+}
+
+// A door named as the object that is not here: the sentence is given up before any verb runs.
+bool IsAbsentDoorObject(Game& game, const Words& w) {
+  if (w.object != "DOOR" && w.object != "DOORS") return false;
+  const ObjectId door = ResolveNoun(game, w.object);
+  return door == 0 || !game.world.IsPresent(door);
+}
+
+// Straight to the screen: this refusal is never copied to the printer.
+void RefuseAbsentDoor(Game& game, const Words& w) {
+  game.console.ShowDirect("To " + LowerCase(w.verb) + " the " + LowerCase(w.noun) + " " + LowerCase(w.preposition) +
+                          " the " + LowerCase(w.object) + " suddenly seems rather useless,\r\n");
+  game.console.ShowDirect("so you decide not to after all.\r\n");
+}
+
+bool AsksForScore(const Words& w) { return w.verb == "SCORE" || (w.verb == "SHOW" && w.noun == "SCORE"); }
+
+bool AsksForExits(const Words& w) {
+  return w.verb == "LIST_EXITS" || (w.noun == "EXITS" && (w.verb == "SHOW" || w.verb == "LIST"));
+}
+
+}  // namespace
+
+void DispatchVerb(Game& game, std::string_view verb, std::string_view noun, std::string_view preposition,
+                  std::string_view object) {
+  const Words w{verb, noun, preposition, object};
+  if (IsAbsentDoorObject(game, w)) return RefuseAbsentDoor(game, w);
+  if (IsDirectionVerb(verb)) return Move(game, verb);
+  if (verb == "LOOK") {
+    // The room description that follows this sentence then gives the full text.
+    game.world.Room(game.world.state.currentRoom).visited = false;
+    return;
+  }
+  if (AsksForScore(w)) return ShowScore(game);
+  if (RunFrom(kVerbsWithoutNoun, game, w)) return;
+  if (AsksForExits(w)) return ListExits(game);
+  if (RunFrom(kSettingsAndFreeVerbs, game, w)) return;
+  if (noun.empty()) {
+    game.out.WriteLine("You need to specify a noun!");
+    return;
+  }
+  if (RunFrom(kVerbsWithNoun, game, w)) return;
+  if (!verb.empty()) game.out.WriteLine("Sorry, you can't do that....");
+}
+
 }  // namespace quelm

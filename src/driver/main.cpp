@@ -14,6 +14,7 @@
 #include "driver/options.h"
 #include "driver/startup.h"
 #include "driver/turn_loop.h"
+#include "world/fatal.h"
 
 namespace {
 
@@ -53,5 +54,7 @@ int main(int argc, char** argv) {
   if (options.wrong) options.game.words.clear();  // a wrong line gets the usage text
   StartUp(game, options.game);
   printer.SetPath(options.printerPath.value_or(game.directory.PathFor("QUELM.PRN")));
-  return RunTurnLoop(game);
+  const int exitCode = RunTurnLoop(game);
+  RunExitCleanup();
+  return exitCode;
 }

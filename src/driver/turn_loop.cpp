@@ -1,7 +1,150 @@
 #include "driver/turn_loop.h"
 
+#include "console/color_settings.h"
 #include "driver/game.h"
+#include "driver/status_line.h"
+#include "fate/creature_turn.h"
+#include "fate/score.h"
+#include "metacmd/run_commands.h"
+#include "parser/noun_resolution.h"
+#include "parser/normalise.h"
+#include "parser/sentence_parser.h"
+#include "verbs/dispatcher.h"
+#include "world/room_description.h"
 
 namespace quelm {
-int RunTurnLoop(Game&) { return 0; }
+namespace {
+
+// A QUIT sentence ends the game once understood (its handler asks first). One the parser
+// rejected («QUIT XYZZY») has only been complained about: the game goes on.
+bool QuitConfirmed(const ParsedCommand& command) {
+  return !command.parseError && (command.verbWord == "Q" || command.verbWord == "QUIT");
+}
+
+bool GameHasEnded(const Game& game) {
+  const GameState& state = game.world.state;
+  return QuitConfirmed(game.parser.command) || state.playerDead || state.gameWon || state.gameOver;
+}
+
+// The adventure's own commands for one sentence: the ANY set for every sentence, the ANYBODY set
+// when a creature or everybody is addressed, then the set of the verb or the addressee.
+void RunMetaCommandPasses(Game& game) {
+  ParserState& parser = game.parser;
+  ParsedCommand& command = parser.command;
+  parser.savedAddressee = parser.addressee;
+  parser.addressee = 0;
+  Word anyVerb = "ANY", anyNoun = "ANY", anyObject = "ANY";
+  RunCommands(game, anyVerb, anyNoun, anyObject);
+  parser.addressee = parser.savedAddressee;
+
+  if (parser.addressee != 0 && parser.addressee != kAnybody) {
+    parser.savedAddressee = parser.addressee;
+    parser.addressee = kAnybody;
+    RunCommands(game, command.verbWord, command.nounWord, command.objectWord);
+    parser.addressee = parser.savedAddressee;
+  }
+  if (parser.continueTurn) RunCommands(game, command.verbWord, command.nounWord, command.objectWord);
+}
+
+// Everything that follows a sentence the parser understood.
+void PlayTurn(Game& game) {
+  GameState& state = game.world.state;
+  ParserState& parser = game.parser;
+  ParsedCommand& command = parser.command;
+  state.turnCount = Add16(state.turnCount, 1);
+  state.firstTurn = state.newLifeStarted;
+  state.newLifeStarted = false;
+  if (state.commandsPresent) RunMetaCommandPasses(game);
+  if (parser.continueTurn) CheckPresence(game, command.nounWord, command.objectWord);
+  if (parser.continueTurn) {
+    DispatchVerb(game, command.verbWord, command.nounWord, command.prepositionWord, command.objectWord);
+  }
+  DescribeRoom(game);
+  CreatureTurn(game);
+  const RoomRecord& room = game.world.Room(state.currentRoom);
+  state.gameWon = room.winsGame;
+  state.gameOver = room.endsGame;
+  if (!state.playerDead) state.playerDead = room.killsPlayer;
+}
+
+// G and AGAIN repeat the previous line. After a separator («N AND G») they repeat the sentence
+// before it once: taking up the stored line again there would repeat the same sentences forever.
+void TakeUpRepeat(ParserState& parser, bool firstSentence) {
+  const Line& line = parser.remainingLine;
+  if (line == "G" || line == "AGAIN") {
+    parser.remainingLine = firstSentence ? parser.repeatLine : parser.currentSentence;
+  } else {
+    parser.repeatLine = parser.remainingLine;
+  }
+}
+
+void RunSentenceLoop(Game& game) {
+  GameState& state = game.world.state;
+  ParserState& parser = game.parser;
+  bool firstSentence = true;
+  do {
+    TakeUpRepeat(parser, firstSentence);
+    firstSentence = false;
+    NextSentence(parser);
+    parser.continueTurn = true;
+    ParseSentence(game, parser.currentSentence);
+    parser.previousVerb = parser.command.verbWord;
+    if (!parser.command.parseError) PlayTurn(game);
+    if (state.playerDead && !state.gameOver && state.maxLives > 0) Resurrect(game);
+    game.out.linesSincePause = Add16(game.out.linesSincePause, 2);
+  } while (!GameHasEnded(game) && !parser.command.parseError && parser.moreSentences);
+}
+
+// COLORS: new colours, and the whole screen rebuilt in them. No turn passes.
+void ChangeColors(Game& game, std::int16_t scoreBeforePrompt) {
+  ParseColorSettings(game.out.colors, game.parser.remainingLine, game.console.IsMonochrome());
+  game.console.SelectWindow(ScreenWindow::WholeScreen);
+  game.out.UseTextColors();
+  game.console.ClearWindow();
+  DrawStatusLine(game, scoreBeforePrompt);
+  game.console.SelectWindow(ScreenWindow::Text);
+  game.out.UseTextColors();
+  game.console.ClearWindow();
+  game.out.BlankLine();
+  game.parser.command.verbWord = "LOOK";
+  DescribeRoom(game);
+}
+
+void ReadAndPlayLine(Game& game) {
+  ParserState& parser = game.parser;
+  const std::int16_t score = ComputeScore(game.world);
+  DrawStatusLine(game, score);
+  game.out.BlankLine();
+  game.out.Write("What Now? ");
+  game.out.UseInputColors();
+  game.console.SetCursorShape(CursorShape::Block);
+
+  parser.previousVerb = " ";
+  game.functionKeysEnabled = true;
+  parser.remainingLine = game.ReadLine();
+  game.functionKeysEnabled = false;
+  NormaliseInput(parser.remainingLine);
+  RecogniseAddressee(game, parser.remainingLine);
+
+  parser.compoundLine = false;
+  parser.moreSentences = false;
+  game.console.SetCursorShape(CursorShape::Hidden);
+  game.out.UseTextColors();
+  game.out.linesSincePause = 0;
+  if (parser.remainingLine.view().substr(0, 6) == "COLORS") ChangeColors(game, score);
+  else RunSentenceLoop(game);
+}
+
+}  // namespace
+
+int RunTurnLoop(Game& game) {
+  do {
+    ReadAndPlayLine(game);
+  } while (!GameHasEnded(game));
+  ShowScore(game);
+  game.descriptions.Close();
+  game.console.SetCursorShape(CursorShape::Underline);
+  return 0;
+}
+
 }  // namespace quelm

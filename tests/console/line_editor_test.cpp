@@ -1,0 +1,153 @@
+// The line editor, fed by the plain front end: typed lines in, the returned line, the screen
+// text and what the printer receives out.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "console/frontend/plain_console.h"
+#include "console/line_editor.h"
+
+namespace quelm {
+namespace {
+
+class RecordingPrinter : public Printer {
+ public:
+  bool Ready() override { return true; }
+  int Print(char c) override {
+    printed += c;
+    return 0;
+  }
+  std::string printed;
+};
+
+struct EditorRun {
+  EditedLine line;
+  std::string screen;
+  std::string printed;
+};
+
+EditorRun Edit(const std::string& typed, bool functionKeys = true, bool upperCaseEcho = true) {
+  std::istringstream in(typed);
+  std::ostringstream screen;
+  PlainConsole console(in, screen, /*inputIsTerminal=*/false);
+  RecordingPrinter printer;
+  GameOutput out(console, printer);
+  out.transcriptOn = true;
+  EditorRun run;
+  run.line = ReadCommandLine(out, functionKeys, upperCaseEcho);
+  run.screen = screen.str();
+  run.printed = printer.printed;
+  return run;
+}
+
+struct EditorCase {
+  const char* name;
+  std::string typed;
+  std::string line;
+  std::string screen;
+};
+
+class EditorKeys : public ::testing::TestWithParam<EditorCase> {};
+
+TEST_P(EditorKeys, ReturnsTheLineAndEchoesIt) {
+  const EditorCase& c = GetParam();
+  EditorRun run = Edit(c.typed);
+  EXPECT_FALSE(run.line.inputEnded);
+  EXPECT_EQ(run.line.text, c.line);
+  EXPECT_EQ(run.screen, c.screen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, EditorKeys,
+    ::testing::Values(
+        EditorCase{"plain", "get lamp\n", "GET LAMP", "GET LAMP\n"},
+        EditorCase{"empty", "\n", "", "\n"},
+        EditorCase{"f1_then_typing", "\x1b;lamp\n", "GET LAMP", "GET LAMP\n"},
+        EditorCase{"f8_alone", "\x1b" "B\n", "LOOK", "LOOK\n"},
+        EditorCase{"arrow_discards_typed_text", "no\x1bH\n", "NORTH", "NONORTH\n"},
+        EditorCase{"every_key_of_the_table", "\x1bS\n", "EXIT", "EXIT\n"},
+        EditorCase{"unknown_code_waits_on", "ab\x1bZlook\n", "LOOK", "ABLOOK\n"},
+        EditorCase{"minus_on_empty_line", "-\n", "UP", "UP\n"},
+        EditorCase{"minus_inside_a_word", "x-ray\n", "X-RAY", "X-RAY\n"},
+        EditorCase{"plus_anywhere", "go+\n", "DOWN", "GODOWN\n"},
+        EditorCase{"backspace", "lox\bok\n", "LOOK", "LOX\b \bOK\n"},
+        EditorCase{"backspace_on_empty_line", "\b\bn\n", "N", "N\n"},
+        EditorCase{"rest_after_an_early_end_is_dropped", "-north\n", "UP", "UP\n"},
+        EditorCase{"control_characters_are_kept", "a\tb\n", "A\tB", "A\tB\n"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(LineEditor, KeepsEightyCharactersButEchoesAll) {
+  const std::string typed(90, 'x');
+  EditorRun run = Edit(typed + "\n");
+  EXPECT_EQ(run.line.text, std::string(80, 'X'));
+  EXPECT_EQ(run.screen, std::string(90, 'X') + "\n");
+}
+
+TEST(LineEditor, WithoutFunctionKeysEscapeIsAnOrdinaryCharacter) {
+  EditorRun run = Edit("\x1b;\n", /*functionKeys=*/false);
+  EXPECT_EQ(run.line.text, "\x1b;");
+}
+
+TEST(LineEditor, EchoesAsTypedWhenAskedTo) {
+  EditorRun run = Edit("take lamp\n", true, /*upperCaseEcho=*/false);
+  EXPECT_EQ(run.line.text, "TAKE LAMP");
+  EXPECT_EQ(run.screen, "take lamp\n");
+}
+
+TEST(LineEditor, PrinterReceivesEveryEchoedKey) {
+  EXPECT_EQ(Edit("look\n").printed, "LOOK\r \r\n");
+  EXPECT_EQ(Edit("lox\bok\n").printed, "LOX\b \bOK\r \r\n");
+  EXPECT_EQ(Edit("\x1b" "B\n").printed, "LOOK\r\n");
+}
+
+TEST(LineEditor, EndOfInputIsReported) {
+  EXPECT_TRUE(Edit("").line.inputEnded);
+  EXPECT_TRUE(Edit("\x1b").line.inputEnded) << "Esc with the input ending after it";
+}
+
+TEST(LineEditor, QuestionMarkExplainsTheKeysThenLooks) {
+  EditorRun run = Edit("look?\n\n");
+  EXPECT_TRUE(run.line.keysExplained);
+  EXPECT_EQ(run.line.text, "LOOK");
+  const std::string expected =
+      "LOOKEXPLAIN KEYS\n"
+      "\n"
+      "\n"
+      "You may use a single key to enter many of the most common commands:\n"
+      "\n"
+      "        FUNCTION KEYS                        CURSOR KEYS\n"
+      "    ┌─────────┬─────────┐     ┌─────────┬─────────┬─────────┬─────────┐\n"
+      "    │    F1   │   F2    │     │  Home   │    ^    │  Pg Up  │    -    │\n"
+      "    │   GET   │  DROP   │     │NORTHWEST│  NORTH  │NORTHEAST│   UP    │\n"
+      "    ├─────────┼─────────┤     ├─────────┼─────────┼─────────┼─────────┤\n"
+      "    │    F3   │   F4    │     │   <--   │         │   -->   │    +    │\n"
+      "    │ EXAMINE │  READ   │     │   WEST  │         │   EAST  │  DOWN   │\n"
+      "    ├─────────┼─────────┤     ├─────────┼─────────┼─────────┼─────────┘\n"
+      "    │   F5    │   F6    │     │   End   │    v    │  Pg Dn  │\n"
+      "    │  OPEN   │  CLOSE  │     │SOUTHWEST│  SOUTH  │SOUTHEAST│\n"
+      "    ├─────────┼─────────┤     ├─────────┼─────────┼─────────┘\n"
+      "    │   F7    │   F8    │     │   Ins   │   Del   │\n"
+      "    │INVENTORY│  LOOK   │     │  ENTER  │  EXIT   │\n"
+      "    ├─────────┼─────────┤     └─────────┴─────────┘\n"
+      "    │   F9    │   F10   │\n"
+      "    │  SCORE  │  HELP   │\n"
+      "    └─────────┴─────────┘\n"
+      "\n"
+      "\n"
+      "                    -- Hit <RETURN> to continue --\n"
+      "\n";
+  EXPECT_EQ(run.screen, expected);
+}
+
+TEST(KeyTable, CommandsByScanCode) {
+  EXPECT_EQ(KeyCommand(59), "GET ");
+  EXPECT_EQ(KeyCommand(68), "HELP");
+  EXPECT_EQ(KeyCommand(72), "NORTH");
+  EXPECT_EQ(KeyCommand(83), "EXIT");
+  EXPECT_EQ(KeyCommand(74), "") << "keypad minus has no command";
+  EXPECT_EQ(KeyCommand(0), "");
+}
+
+}  // namespace
+}  // namespace quelm

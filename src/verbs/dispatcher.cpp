@@ -15,8 +15,10 @@
 namespace quelm {
 namespace {
 
+// The sentence's words, copied: a handler may change the parsed sentence the words came from
+// (QUIT replaces the verb word), and the words handed on must stay as they were.
 struct Words {
-  std::string_view verb, noun, preposition, object;
+  Word verb, noun, preposition, object;
 };
 
 using Handler = void (*)(Game&, const Words&);
@@ -122,8 +124,8 @@ void DispatchVerb(Game& game, std::string_view verb, std::string_view noun, std:
                   std::string_view object) {
   const Words w{verb, noun, preposition, object};
   if (IsAbsentDoorObject(game, w)) return RefuseAbsentDoor(game, w);
-  if (IsDirectionVerb(verb)) return Move(game, verb);
-  if (verb == "LOOK") {
+  if (IsDirectionVerb(w.verb)) return Move(game, w.verb);
+  if (w.verb == "LOOK") {
     // The room description that follows this sentence then gives the full text.
     game.world.Room(game.world.state.currentRoom).visited = false;
     return;
@@ -132,12 +134,12 @@ void DispatchVerb(Game& game, std::string_view verb, std::string_view noun, std:
   if (RunFrom(kVerbsWithoutNoun, game, w)) return;
   if (AsksForExits(w)) return ListExits(game);
   if (RunFrom(kSettingsAndFreeVerbs, game, w)) return;
-  if (noun.empty()) {
+  if (w.noun.empty()) {
     game.out.WriteLine("You need to specify a noun!");
     return;
   }
   if (RunFrom(kVerbsWithNoun, game, w)) return;
-  if (!verb.empty()) game.out.WriteLine("Sorry, you can't do that....");
+  if (!w.verb.empty()) game.out.WriteLine("Sorry, you can't do that....");
 }
 
 }  // namespace quelm

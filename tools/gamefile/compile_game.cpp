@@ -124,7 +124,9 @@ void GameCompiler::ReadVerbSynonyms(const json& value, const JsonPath& path) {
   for (int v = 0; v <= kLastVerbIndex; ++v) {
     if (const json* words = reader.Take(kVerbTable[v])) {
       const JsonPath at = path.Key(kVerbTable[v]);
-      c_.world.verbSynonyms[v] = ReadWordList(*words, at, c_.problems, Line::kCapacity);
+      // An empty list is a verb without synonyms, as the player stores it.
+      const bool none = words->is_array() && words->empty();
+      c_.world.verbSynonyms[v] = none ? "none" : ReadWordList(*words, at, c_.problems, Line::kCapacity);
       CheckNoLineEnd(c_.world.verbSynonyms[v].str(), at, c_.problems);
     }
   }

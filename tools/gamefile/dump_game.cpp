@@ -38,7 +38,7 @@ class Dumper {
 
  private:
   template <class Record>
-  bool IsUnused(const Record& record, const Record& unused, TextSlot::Group group, int number, int last,
+  bool IsUnused(const Record& record, Record unused, TextSlot::Group group, int number, int last,
                 std::vector<std::uint8_t> (*encode)(Record)) const;
   void ChooseEntries();
   void AddKey(int number, std::string_view name, std::string_view fallback);
@@ -74,10 +74,13 @@ class Dumper {
   std::string error_;
 };
 
+// A record that the builder would make for an unused number: a rebuild without it gives it back.
 template <class Record>
-bool Dumper::IsUnused(const Record& record, const Record& unused, TextSlot::Group group, int number, int last,
+bool Dumper::IsUnused(const Record& record, Record unused, TextSlot::Group group, int number, int last,
                       std::vector<std::uint8_t> (*encode)(Record)) const {
   // The last record is always written: it sets the last number of its kind.
+  auto computed = computedContents_.find(number);
+  unused.contentsCount = static_cast<std::int16_t>(computed == computedContents_.end() ? 0 : computed->second);
   if (number == last || encode(record) != encode(unused)) return false;
   const int texts = group == TextSlot::Room ? 3 : group == TextSlot::Noun ? 6 : 1;
   for (int i = 0; i < texts; ++i) {
@@ -364,8 +367,8 @@ Ordered Dumper::Commands() {
 }
 
 DumpResult Dumper::Run() {
-  ChooseEntries();
   CountContents();
+  ChooseEntries();
   Ordered game;
   Header(game);
   TextFile(game, "title", ".TTL");

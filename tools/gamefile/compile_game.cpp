@@ -31,7 +31,7 @@ std::string ReadBaseName(ObjectReader& top) {
   const json* value = top.Take("name");
   const JsonPath path = top.path().Key("name");
   if (!value) {
-    top.problems().Report(top.path(), "the game needs a \"name\", its base name of 1 to 8 characters");
+    top.problems().Report(top.path(), "a \"name\" is needed: the game's base name of 1 to 8 characters");
     return "GAME";
   }
   std::string name = ReadText(*value, path, top.problems(), kLongestBaseName, true);

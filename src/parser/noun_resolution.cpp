@@ -48,7 +48,7 @@ ObjectId ChooseAmongNamed(Game& game, std::string_view w, ObjectId firstFound) {
     if (!NamesThing(world, id, w) || !world.IsPresent(id)) return true;
     lastPresent = static_cast<ObjectId>(id);
     parser.candidateCount = Add16(parser.candidateCount, 1);
-    if (parser.candidateCount >= 1 && parser.candidateCount <= kCandidateCapacity) {
+    if (parser.candidateCount <= kCandidateCapacity) {
       Candidate& candidate = parser.candidates[parser.candidateCount];
       candidate.id = lastPresent;
       candidate.adjective = AdjectiveField(world, id);

@@ -4,6 +4,7 @@
 // writes beyond the twelfth place.
 
 #include <array>
+#include <initializer_list>
 #include <string_view>
 
 #include "world/text.h"

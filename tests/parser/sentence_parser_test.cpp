@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,43 @@ TEST_F(SentenceParser, TypedSynonymBecomesTheThingsName) {
   t.world().verbSynonyms[33] = " GRAB ";
   EXPECT_EQ(Parse("GRAB GOLD"), (std::vector<Parsed>{{"GET", "COINS", "", "", "", "", "grab", kCoins, 0}}));
   EXPECT_EQ(t.game().parser.pronounNoun.str(), "GOLD");
+}
+
+// Typed lines of any ASCII, vocabulary mixed with noise, of any length: every line ends, and
+// what the parser leaves behind is within its capacities.
+TEST(SentenceParserRobustness, AnyTypedLineEnds) {
+  std::string replies;
+  for (int i = 0; i < 4000; ++i) replies += "OLD\n";
+  TestGame t(replies);
+  BuildParserWorld(t);
+  t.world().Noun(kOldLamp).location = 2;
+  t.world().verbSynonyms[33] = " GRAB ";
+  const std::vector<std::string> vocabulary = {
+      "GET", "PUT", "LAMP", "OLD", "IN", "BOX", "AND", "THEN", ",", ";", "IT", "THE", "BILL", "EVERYONE",
+      "PICK", "UP", "LOOK", "UNDER", "N", "-", "'", "  ", "999999999999999999999999999999", "GRAB", "ASK"};
+  std::mt19937 random(12345);
+  int line = 0;
+  for (; line < 3000; ++line) {
+    std::string typed;
+    const int parts = static_cast<int>(random() % 40);
+    for (int p = 0; p < parts; ++p) {
+      if (random() % 3 == 0) {
+        typed += static_cast<char>(random() % 128);
+      } else {
+        typed += vocabulary[random() % vocabulary.size()] + " ";
+      }
+    }
+    try {
+      for (const ParsedCommand& c : ParseLine(t.game(), typed.substr(0, 200))) {
+        EXPECT_LE(c.verbWord.size(), 22u);
+        EXPECT_LE(c.typedVerb.size(), 22u);
+      }
+    } catch (const InputEnded&) {
+      break;
+    }
+    t.TakeOutput();
+  }
+  EXPECT_EQ(line, 3000);
 }
 
 }  // namespace

@@ -191,7 +191,8 @@ std::optional<std::string> BuildGame(const json& game, const std::string& outDir
 }
 
 std::optional<std::string> BuildGame(const nlohmann::ordered_json& game, const std::string& outDir) {
-  return BuildGame(json::parse(game.dump()), outDir);
+  // A string that is no UTF-8 becomes U+FFFD, which code page 437 lacks: reported, not thrown.
+  return BuildGame(json::parse(game.dump(-1, ' ', false, json::error_handler_t::replace)), outDir);
 }
 
 }  // namespace quelm::gamefile

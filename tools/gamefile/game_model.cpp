@@ -33,17 +33,4 @@ void SetTextRef(World& world, const TextSlot& slot, DescriptionRef ref) {
   }
 }
 
-std::vector<TextSlot> AllTextSlots(const World& world) {
-  std::vector<TextSlot> slots{{TextSlot::Intro, 0, 0}};
-  for (int m = 1; m <= kMessageCount; ++m) slots.push_back({TextSlot::Message, m, 0});
-  for (int r = kFirstRoom; r <= world.state.lastRoom; ++r) {
-    for (int i = 0; i < static_cast<int>(RoomTextFields().size()); ++i) slots.push_back({TextSlot::Room, r, i});
-  }
-  for (int n = kFirstNoun; n <= world.state.lastNoun; ++n) {
-    for (int i = 0; i < static_cast<int>(NounTextFields().size()); ++i) slots.push_back({TextSlot::Noun, n, i});
-  }
-  for (int c = kFirstCreature; c <= world.state.lastCreature; ++c) slots.push_back({TextSlot::Creature, c, 0});
-  return slots;
-}
-
 }  // namespace quelm::gamefile

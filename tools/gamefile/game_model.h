@@ -25,8 +25,6 @@ struct TextSlot {
 // The description-file reference of a slot in the world (the intro's is in GameState).
 DescriptionRef GetTextRef(const World& world, const TextSlot& slot);
 void SetTextRef(World& world, const TextSlot& slot, DescriptionRef ref);
-// Every slot the world has for its rooms, nouns and creatures, the intro and the messages.
-std::vector<TextSlot> AllTextSlots(const World& world);
 
 struct GameModel {
   GameModel() : world(std::make_unique<World>()) {}

@@ -48,10 +48,12 @@ class World {
   std::array<std::int16_t, kCommandSets> firstCommand{};
   std::array<std::int16_t, kCommandSets> lastCommand{};
 
-  // Range tests.
-  bool IsRoom(int id) const { return id >= kFirstRoom && id <= state.lastRoom; }
-  bool IsNoun(int id) const { return id >= kFirstNoun && id <= state.lastNoun; }
-  bool IsCreature(int id) const { return id >= kFirstCreature && id <= state.lastCreature; }
+  // Range tests. The tables' capacities bound them too, whatever the header says.
+  bool IsRoom(int id) const { return id >= kFirstRoom && id <= state.lastRoom && id <= kMaxLastRoom; }
+  bool IsNoun(int id) const { return id >= kFirstNoun && id <= state.lastNoun && id <= kMaxLastNoun; }
+  bool IsCreature(int id) const {
+    return id >= kFirstCreature && id <= state.lastCreature && id <= kMaxLastCreature;
+  }
 
   // Safe record access (see above).
   RoomRecord& Room(int id);

@@ -7,19 +7,12 @@
 
 #include "console/frontend/plain_console.h"
 #include "console/line_editor.h"
+#include "support/recording_printer.h"
 
 namespace quelm {
 namespace {
 
-class RecordingPrinter : public Printer {
- public:
-  bool Ready() override { return true; }
-  int Print(char c) override {
-    printed += c;
-    return 0;
-  }
-  std::string printed;
-};
+using testing::RecordingPrinter;
 
 struct EditorRun {
   EditedLine line;
@@ -37,7 +30,7 @@ EditorRun Edit(const std::string& typed, bool functionKeys = true, bool upperCas
   EditorRun run;
   run.line = ReadCommandLine(out, functionKeys, upperCaseEcho);
   run.screen = screen.str();
-  run.printed = printer.printed;
+  run.printed = printer.received;
   return run;
 }
 

@@ -5,6 +5,7 @@
 
 #include "console/frontend/plain_console.h"
 #include "fate/score.h"
+#include "support/recording_printer.h"
 #include "support/test_game.h"
 #include "verbs/dispatcher.h"
 
@@ -180,17 +181,6 @@ TEST_F(DispatchTest, ADoorElsewhereIsAbsent) {
   EXPECT_EQ(Dispatch(t, "PUT", "KEY", "IN", "DOOR"),
             "To put the key in the door suddenly seems rather useless,\nso you decide not to after all.\n");
 }
-
-// A printer that keeps what it receives.
-class RecordingPrinter : public Printer {
- public:
-  bool Ready() override { return true; }
-  int Print(char c) override {
-    received += c;
-    return 0;
-  }
-  std::string received;
-};
 
 TEST(DoorRefusalTest, GoesToTheScreenButNeverToThePrinter) {
   std::istringstream in;

@@ -10,7 +10,7 @@ namespace quelm {
 
 // The palette number of a colour name ("BLACK" .. "WHITE"), or -1.
 int ColorNumber(std::string_view word);
-// Changes the settings as the specification says; on a monochrome display always the mono preset.
+// Changes the settings as the colour line asks; on a monochrome display always the mono preset.
 void ParseColorSettings(ColorSettings& colors, std::string_view spec, bool monochrome);
 
 }  // namespace quelm

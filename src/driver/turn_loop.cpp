@@ -1,6 +1,7 @@
 #include "driver/turn_loop.h"
 
 #include "console/color_settings.h"
+#include "console/transcript.h"
 #include "driver/game.h"
 #include "driver/status_line.h"
 #include "fate/creature_turn.h"
@@ -110,6 +111,18 @@ void ChangeColors(Game& game, std::int16_t scoreBeforePrompt) {
   DescribeRoom(game);
 }
 
+// PRINT ORDER FORM: the form, and 10 points every time, whether or not it could be printed.
+void PrintOrderFormForPoints(Game& game) {
+  PrintOrderForm(game);
+  game.console.ClearWindow();
+  game.out.BlankLine();
+  game.out.WriteLine("You just received 10 extra points for printing the order form.");
+  game.out.BlankLine();
+  game.world.state.bonusScore = Add16(game.world.state.bonusScore, 10);
+  game.parser.command.verbWord = "LOOK";
+  DescribeRoom(game);
+}
+
 void ReadAndPlayLine(Game& game) {
   ParserState& parser = game.parser;
   const std::int16_t score = ComputeScore(game.world);
@@ -132,6 +145,7 @@ void ReadAndPlayLine(Game& game) {
   game.out.UseTextColors();
   game.out.linesSincePause = 0;
   if (parser.remainingLine.view().substr(0, 6) == "COLORS") ChangeColors(game, score);
+  else if (parser.remainingLine == "PRINT ORDER FORM") PrintOrderFormForPoints(game);
   else RunSentenceLoop(game);
 }
 

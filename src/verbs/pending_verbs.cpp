@@ -1,5 +1,6 @@
 #include "verbs/pending_verbs.h"
 
+#include "console/transcript.h"
 #include "driver/game.h"
 
 namespace quelm {
@@ -42,7 +43,7 @@ void ExamineThing(Game& game, std::string_view) { CannotDoThat(game); }
 
 void SaveVerb(Game& game) { CannotDoThat(game); }
 void RestoreVerb(Game& game) { CannotDoThat(game); }
-void ScriptVerb(Game& game) { CannotDoThat(game); }
-void UnscriptVerb(Game& game) { CannotDoThat(game); }
+void ScriptVerb(Game& game) { StartTranscript(game.out); }
+void UnscriptVerb(Game& game) { StopTranscript(game.out); }
 
 }  // namespace quelm

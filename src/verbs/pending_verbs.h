@@ -48,7 +48,8 @@ void ReadThing(Game& game, std::string_view noun);
 void ExamineThing(Game& game, std::string_view noun);
 
 // Verbs handled by other subsystems, reached through these so that their own functions never
-// clash with a placeholder: SAVE and RESTORE (saved games), SCRIPT and UNSCRIPT (transcript).
+// clash with a placeholder: SAVE and RESTORE (saved games, still to come), SCRIPT and UNSCRIPT
+// (the transcript).
 void SaveVerb(Game& game);
 void RestoreVerb(Game& game);
 void ScriptVerb(Game& game);

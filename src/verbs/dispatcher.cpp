@@ -3,12 +3,19 @@
 #include <span>
 #include <string>
 
+#include "console/transcript.h"
 #include "driver/game.h"
 #include "fate/score.h"
 #include "parser/noun_resolution.h"
+#include "savegame/save_game.h"
 #include "verbs/conversation.h"
+#include "verbs/doors.h"
+#include "verbs/fighting.h"
+#include "verbs/handling.h"
 #include "verbs/movement.h"
-#include "verbs/pending_verbs.h"
+#include "verbs/putting.h"
+#include "verbs/refusal.h"
+#include "verbs/taking.h"
 #include "verbs/verb_table.h"
 #include "world/text_helpers.h"
 
@@ -33,8 +40,8 @@ constexpr VerbRow kVerbsWithoutNoun[] = {
     {"INVENTORY", [](Game& g, const Words&) { ShowInventory(g); }},
     {"HELP", [](Game& g, const Words&) { ShowHelp(g); }},
     {"WAIT", [](Game& g, const Words&) { WaitTurn(g); }},
-    {"SCRIPT", [](Game& g, const Words&) { ScriptVerb(g); }},
-    {"UNSCRIPT", [](Game& g, const Words&) { UnscriptVerb(g); }},
+    {"SCRIPT", [](Game& g, const Words&) { StartTranscript(g.out); }},
+    {"UNSCRIPT", [](Game& g, const Words&) { StopTranscript(g.out); }},
     {"YELL", [](Game& g, const Words&) { Yell(g); }},
 };
 
@@ -45,8 +52,8 @@ constexpr VerbRow kSettingsAndFreeVerbs[] = {
     {"QUIT", [](Game& g, const Words&) { ConfirmQuit(g); }},
     {"ATTACK", [](Game& g, const Words& w) { Attack(g, w.noun, w.preposition, w.object); }},
     {"FIRE", [](Game& g, const Words& w) { Fire(g, w.noun, w.preposition, w.object); }},
-    {"SAVE", [](Game& g, const Words&) { SaveVerb(g); }},
-    {"RESTORE", [](Game& g, const Words&) { RestoreVerb(g); }},
+    {"SAVE", [](Game& g, const Words&) { SaveGame(g); }},
+    {"RESTORE", [](Game& g, const Words&) { RestoreGame(g); }},
     {"MAGIC_WORD", [](Game& g, const Words&) { SayMagicWord(g); }},
 };
 
@@ -139,7 +146,7 @@ void DispatchVerb(Game& game, std::string_view verb, std::string_view noun, std:
     return;
   }
   if (RunFrom(kVerbsWithNoun, game, w)) return;
-  if (!w.verb.empty()) game.out.WriteLine("Sorry, you can't do that....");
+  if (!w.verb.empty()) CannotDoThat(game);
 }
 
 }  // namespace quelm

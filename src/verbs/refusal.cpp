@@ -1,0 +1,9 @@
+#include "verbs/refusal.h"
+
+#include "driver/game.h"
+
+namespace quelm {
+
+void CannotDoThat(Game& game) { game.out.WriteLine("Sorry, you can't do that...."); }
+
+}  // namespace quelm

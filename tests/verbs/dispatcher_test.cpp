@@ -92,8 +92,8 @@ TEST_F(DispatchTest, EachSentenceReachesItsReply) {
 // Handlers that are still to come answer through their placeholders for now.
 TEST_F(DispatchTest, VerbsStillToComeAnswerThatTheyCannot) {
   const DispatchCase cases[] = {
-      {"INVENTORY", "", kSorry}, {"SCRIPT", "", kSorry},     {"UNSCRIPT", "", kSorry},
-      {"ATTACK", "", kSorry},    {"FIRE", "", kSorry},       {"SAVE", "", kSorry},
+      {"INVENTORY", "", kSorry}, {"SCRIPT", "", " *** Printer is not ready to Print ***\n"},
+      {"UNSCRIPT", "", ""},      {"ATTACK", "", kSorry},    {"FIRE", "", kSorry},       {"SAVE", "", kSorry},
       {"RESTORE", "", kSorry},   {"MAGIC_WORD", "", kSorry}, {"GET", "LAMP", kSorry},
       {"GET", "ALL", kSorry},    {"WEAR", "ALL", kSorry},    {"DROP", "KEY", kSorry},
       {"REMOVE", "ALL", kSorry}, {"PUT", "KEY", kSorry},     {"THROW", "KEY", kSorry},

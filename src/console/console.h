@@ -25,6 +25,9 @@ class Console {
   virtual void ShowEcho(std::string_view text) = 0;
   // A blank line: the cursor moves to the start of the next line and nothing is shown.
   virtual void NewLine() = 0;
+  // The blank line the line editor writes after the echo of Enter; left out, like the rest of
+  // the echo, by a front end whose input echoes by itself.
+  virtual void EchoNewLine() { NewLine(); }
   // Text written straight to the screen, bypassing the game's output channel (and the printer).
   virtual void ShowDirect(std::string_view text) { Show(text); }
 

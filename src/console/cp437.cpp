@@ -60,6 +60,11 @@ std::string Cp437ToUtf8(std::string_view text) {
   return result;
 }
 
+char32_t Cp437ToUnicode(char c) {
+  auto byte = static_cast<unsigned char>(c);
+  return byte < 0x80 ? byte : FirstCodePoint(kUpperHalf[byte - 0x80]);
+}
+
 std::optional<char> UnicodeToCp437(char32_t code) {
   if (code < 0x80) return static_cast<char>(code);
   for (std::size_t i = 0; i < kUpperHalf.size(); ++i) {

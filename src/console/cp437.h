@@ -10,6 +10,9 @@ namespace quelm {
 // UTF-8 for one code page 437 byte. Bytes below 32 and 127 are written as they are.
 std::string_view Cp437ToUtf8(char c);
 std::string Cp437ToUtf8(std::string_view text);
+// The Unicode character of a code page 437 byte. Bytes below 32 and 127 are the control
+// characters they are, not the glyphs the PC showed for them.
+char32_t Cp437ToUnicode(char c);
 
 // The code page 437 byte of one Unicode character, or nothing when it has none.
 std::optional<char> UnicodeToCp437(char32_t code);

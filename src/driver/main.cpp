@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "console/frontend/curses_console.h"
 #include "console/frontend/plain_console.h"
 #include "console/printer.h"
 #include "driver/game.h"
@@ -46,7 +47,10 @@ int main(int argc, char** argv) {
   }
 
   const bool inputIsTerminal = ::isatty(STDIN_FILENO) != 0;
-  auto console = std::make_unique<PlainConsole>(std::cin, std::cout, inputIsTerminal);
+  const bool outputIsTerminal = ::isatty(STDOUT_FILENO) != 0;
+  std::unique_ptr<Console> console;
+  if (!options.plain && inputIsTerminal && outputIsTerminal) console = CursesConsole::Open();
+  if (!console) console = std::make_unique<PlainConsole>(std::cin, std::cout, inputIsTerminal);
   FilePrinter printer;
   Game game(*console, printer);
   game.randomEngine.seed(options.seed.value_or(static_cast<std::uint32_t>(

@@ -18,6 +18,7 @@ using testing::ScoreReport;
 json Manor() {
   return json::parse(R"({
     "name": "MANOR",
+    "verbSynonyms": {"DUMMY_VERB1": ["POKE"]},
     "messages": {"1": ["A wall of ivy blocks the way east."]},
     "rooms": [
       {"key": "hall", "name": "Hall", "description": ["A plain hall."], "help": ["Try going north."],
@@ -53,10 +54,11 @@ const std::string kPause = "\n                    -- Hit <RETURN> to continue --
 const std::string kPitchBlack = "It is pitch black. You can see nothing, not even your hands.\n";
 
 TEST(TurnLoop, TheRoadOfOneLine) {
-  // GET has no handler yet; its sentence is still a turn, and the second sentence moves north.
+  // POKE, a spare verb of this game, means nothing built in; its sentence is still a turn, and
+  // the second sentence moves north.
   PlayedGame game(Manor());
-  EXPECT_EQ(game.PlayAfterStartUp("get lamp and n\n"),
-            kStart + Prompt("GET LAMP AND N") + "Sorry, you can't do that....\n\n" + kKitchen + kEnd +
+  EXPECT_EQ(game.PlayAfterStartUp("poke lamp and n\n"),
+            kStart + Prompt("POKE LAMP AND N") + "Sorry, you can't do that....\n\n" + kKitchen + kEnd +
                 ScoreReport(2, 3, 2, 5, 8));
 }
 
@@ -110,29 +112,34 @@ TEST(TurnLoop, WhichOfTwoLampsPronounsAndThePresenceCheck) {
   const std::string hall = "A plain hall.\n  a brass lamp \n  an old lamp \n  a small key \n  a wooden box \n"
                            "  Bill the butler stands here.\n";
   const std::string which = "Which \"LAMP\", the BRASS LAMP or the OLD LAMP?\n";
-  EXPECT_EQ(game.PlayAfterStartUp("wait\nread lamp\nold\nread lamp\ngreen\nread old lamp\nread coins\nread it\n"
-                                  "n\nread it\nread lamp\nread brass lamp\n"),
+  EXPECT_EQ(game.PlayAfterStartUp("wait\npoke lamp\nold\npoke lamp\ngreen\npoke old lamp\npoke coins\npoke it\n"
+                                  "n\npoke it\npoke lamp\npoke brass lamp\n"),
             "\n\n" + hall + Prompt("WAIT") + "Time passes...\n" +                                     //
-                Prompt("READ LAMP") + which + "OLD\n\nSorry, you can't do that....\n" +               //
-                Prompt("READ LAMP") + which + "GREEN\n\n"                                             //
+                Prompt("POKE LAMP") + which + "OLD\n\nSorry, you can't do that....\n" +               //
+                Prompt("POKE LAMP") + which + "GREEN\n\n"                                             //
                 "Please repeat your command again and this time try to\n"                            //
                 "be more specific about which \"LAMP\" you mean.\n" +                                //
-                Prompt("READ OLD LAMP") + "Sorry, you can't do that....\n" +                          //
-                Prompt("READ COINS") + "What coins?  There are no coins here.\n" +                    //
-                Prompt("READ IT") + "What coins?  There are no coins here.\n" +                       // IT: the coins
+                Prompt("POKE OLD LAMP") + "Sorry, you can't do that....\n" +                          //
+                Prompt("POKE COINS") + "What coins?  There are no coins here.\n" +                    //
+                Prompt("POKE IT") + "What coins?  There are no coins here.\n" +                       // IT: the coins
                 Prompt("N") + "A warm kitchen.\n  some gold coins \n  A dog sniffs around.\n" +       //
-                Prompt("READ IT") + "You need to specify a noun!\n" +                                 // N had no noun
-                Prompt("READ LAMP") + "What lamp?  There is no lamp here.\n" +                        // neither here
-                Prompt("READ BRASS LAMP") + "What lamp?  There is no lamp here.\n" + kEnd +
+                Prompt("POKE IT") + "You need to specify a noun!\n" +                                 // N had no noun
+                Prompt("POKE LAMP") + "What lamp?  There is no lamp here.\n" +                        // neither here
+                Prompt("POKE BRASS LAMP") + "What lamp?  There is no lamp here.\n" + kEnd +
                 ScoreReport(2, 3, 9, 5, 8));
 }
 
 TEST(TurnLoop, LookAheadForAPrepositionAndObject) {
+  // TELL needs a preposition and object; a sentence without them takes them from the rest of the line.
   PlayedGame game(Manor());
-  EXPECT_EQ(game.PlayAfterStartUp("put lamp and key in box\nput lamp and key\nunlock box and\n"),
-            kStart + Prompt("PUT LAMP AND KEY IN BOX") +
-                "Sorry, you can't do that....\n\nSorry, you can't do that....\n" + Prompt("PUT LAMP AND KEY") +
-                "You need a preposition and object whenever you try to \"PUT LAMP\"!\n" +
+  const std::string tellBill =
+      "You spend a few minutes in pleasant conversation with the bill\nchatting about the key.\n"
+      "However, you don't learn anything that you didn't already know.\n";
+  EXPECT_EQ(game.PlayAfterStartUp("tell bill and lamp about key\ntell bill and lamp\nunlock box and\n"),
+            kStart + Prompt("TELL BILL AND LAMP ABOUT KEY") + tellBill +
+                "\nTalking with the lamp is kind of silly, since the \nlamp can't talk back!\n" +
+                Prompt("TELL BILL AND LAMP") +
+                "You need a preposition and object whenever you try to \"TELL BILL\"!\n" +
                 Prompt("UNLOCK BOX AND") + "I don't understand AND as a preposition\n" + kEnd +
                 ScoreReport(1, 3, 2, 3, 8));
 }

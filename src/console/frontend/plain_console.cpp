@@ -28,11 +28,13 @@ void PlainConsole::Show(std::string_view text) {
   }
 }
 
+// A person at a terminal has seen the line as typed, ended by their own Enter.
 void PlainConsole::ShowEcho(std::string_view text) {
-  // A person at a terminal has seen the line as typed, ended by their own Enter.
-  if (inputIsTerminal_) return;
-  if (text == " \r\n") NewLine();
-  else Show(text);
+  if (!inputIsTerminal_) Show(text);
+}
+
+void PlainConsole::EchoNewLine() {
+  if (!inputIsTerminal_) NewLine();
 }
 
 void PlainConsole::NewLine() {

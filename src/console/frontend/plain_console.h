@@ -22,6 +22,7 @@ class PlainConsole : public Console {
   void Show(std::string_view text) override;
   void ShowEcho(std::string_view text) override;
   void NewLine() override;
+  void EchoNewLine() override;
   void ClearWindow() override {}
   void SelectWindow(ScreenWindow) override {}
   void SetColors(int, int) override {}

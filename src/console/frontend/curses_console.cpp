@@ -1,0 +1,275 @@
+#include "console/frontend/curses_console.h"
+
+#include <clocale>
+#include <csignal>
+#include <cwchar>
+
+#include <ncurses.h>
+
+#include "console/cp437.h"
+#include "world/fatal.h"
+
+namespace quelm {
+namespace {
+
+constexpr int kColumns = 80;
+constexpr int kTextRows = 24;
+constexpr int kEscapeDelayMs = 50;
+
+// The whole screen lives in two pads of the full layout; what the terminal shows of them is
+// worked out again on every refresh.
+WINDOW* statusPad = nullptr;
+WINDOW* textPad = nullptr;
+SCREEN* screen = nullptr;
+
+// The glyphs the PC showed for the control characters, so that no byte from a game file ever
+// reaches the terminal as a control of its own.
+constexpr char32_t kControlGlyphs[32] = {
+    U' ',      U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',
+    U'\u25D8', U'\u25CB', U'\u25D9', U'\u2642', U'\u2640', U'\u266A', U'\u266B', U'\u263C',
+    U'\u25BA', U'\u25C4', U'\u2195', U'\u203C', U'\u00B6', U'\u00A7', U'\u25AC', U'\u21A8',
+    U'\u2191', U'\u2193', U'\u2192', U'\u2190', U'\u221F', U'\u2194', U'\u25B2', U'\u25BC',
+};
+
+char32_t GlyphOf(char c) {
+  auto byte = static_cast<unsigned char>(c);
+  if (byte < 32) return kControlGlyphs[byte];
+  if (byte == 127) return U'\u2302';
+  return Cp437ToUnicode(c);
+}
+
+void AddGlyph(WINDOW* window, char c) {
+  const char32_t glyph = GlyphOf(c);
+  if (glyph < 0x80) {
+    waddch(window, static_cast<chtype>(glyph));
+    return;
+  }
+  const wchar_t wide[2] = {static_cast<wchar_t>(glyph), L'\0'};
+  waddnwstr(window, wide, 1);
+}
+
+// The PC palette's eight base colours in curses' numbering.
+constexpr short kCursesColor[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                   COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+// Foreground 0..15 (light colours bold, 16 and above blinking) on background 0..7.
+attr_t AttributesFor(int foreground, int background, bool monochrome) {
+  attr_t attributes = A_NORMAL;
+  if (foreground > 15) attributes |= A_BLINK;
+  if (foreground & 8) attributes |= A_BOLD;
+  if (monochrome) {
+    if ((background & 7) != 0) attributes |= A_REVERSE;
+    return attributes;
+  }
+  const short pair = static_cast<short>(1 + (foreground & 7) * 8 + (background & 7));
+  return attributes | COLOR_PAIR(pair);
+}
+
+void DefineColorPairs() {
+  for (int foreground = 0; foreground < 8; ++foreground) {
+    for (int background = 0; background < 8; ++background) {
+      init_pair(static_cast<short>(1 + foreground * 8 + background), kCursesColor[foreground],
+                kCursesColor[background]);
+    }
+  }
+}
+
+// Shows the pads in the terminal's top-left corner, as much as fits; in a short terminal the
+// text rows around the cursor.
+void ShowPads() {
+  int rows = 0, columns = 0;
+  getmaxyx(stdscr, rows, columns);
+  const int width = std::min(columns, kColumns);
+  if (rows >= 1 && width >= 1) pnoutrefresh(statusPad, 0, 0, 0, 0, 0, width - 1);
+  const int textRows = std::min(rows - 1, kTextRows);
+  if (textRows >= 1 && width >= 1) {
+    int cursorRow = 0, cursorColumn = 0;
+    getyx(textPad, cursorRow, cursorColumn);
+    const int top = std::clamp(cursorRow - textRows + 1, 0, kTextRows - textRows);
+    pnoutrefresh(textPad, top, 0, 1, 0, textRows, width - 1);
+  }
+  doupdate();
+}
+
+void OnTerminatingSignal(int signal) {
+  CursesConsole::Restore();
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+}  // namespace
+
+std::unique_ptr<CursesConsole> CursesConsole::Open() {
+  std::setlocale(LC_ALL, "");
+  screen = newterm(nullptr, stdout, stdin);
+  if (!screen) return nullptr;
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  set_escdelay(kEscapeDelayMs);
+  std::unique_ptr<CursesConsole> console(new CursesConsole());
+  console->monochrome_ = !has_colors();
+  if (!console->monochrome_) {
+    start_color();
+    DefineColorPairs();
+  }
+  statusPad = newpad(1, kColumns);
+  textPad = newpad(kTextRows, kColumns);
+  scrollok(textPad, TRUE);
+  // Until colours are first chosen: yellow on black.
+  console->SetColors(14, 0);
+  erase();
+  refresh();
+  // The terminal is given back however the program ends; Ctrl-C does not end it.
+  SetExitCleanup(&CursesConsole::Restore);
+  std::signal(SIGHUP, OnTerminatingSignal);
+  std::signal(SIGTERM, OnTerminatingSignal);
+  std::signal(SIGINT, SIG_IGN);
+  return console;
+}
+
+CursesConsole::~CursesConsole() { Restore(); }
+
+void CursesConsole::Restore() {
+  if (!screen) return;
+  curs_set(1);
+  endwin();
+  screen = nullptr;
+}
+
+void CursesConsole::Show(std::string_view text) {
+  for (char c : text) ShowCharacter(c);
+}
+
+void CursesConsole::ShowCharacter(char c) {
+  int row = 0, column = 0;
+  getyx(textPad, row, column);
+  switch (c) {
+    case '\r': wmove(textPad, row, 0); break;
+    case '\n': NewLine(); break;
+    case '\b': wmove(textPad, row, std::max(column - 1, 0)); break;
+    case '\a': beep(); break;
+    default: AddGlyph(textPad, c); break;
+  }
+}
+
+// To the start of the next line, scrolling at the bottom; nothing on the lines is erased.
+void CursesConsole::NewLine() {
+  int row = 0, column = 0;
+  getyx(textPad, row, column);
+  if (row < kTextRows - 1) {
+    wmove(textPad, row + 1, 0);
+  } else {
+    wscrl(textPad, 1);
+    wmove(textPad, kTextRows - 1, 0);
+  }
+}
+
+void CursesConsole::ClearWindow() {
+  wbkgdset(textPad, ' ' | attributes_);
+  werase(textPad);
+  if (selected_ == ScreenWindow::WholeScreen) {
+    wbkgdset(statusPad, ' ' | attributes_);
+    werase(statusPad);
+  }
+}
+
+void CursesConsole::SetColors(int foreground, int background) {
+  attributes_ = AttributesFor(foreground, background, monochrome_);
+  wattrset(textPad, static_cast<int>(attributes_));
+}
+
+void CursesConsole::SetCursorShape(CursorShape shape) {
+  switch (shape) {
+    case CursorShape::Hidden: curs_set(0); break;
+    case CursorShape::Block: curs_set(2); break;
+    case CursorShape::Underline: curs_set(1); break;
+  }
+}
+
+void CursesConsole::DrawStatusLine(std::string_view line) {
+  wattrset(statusPad, static_cast<int>(attributes_));
+  wmove(statusPad, 0, 0);
+  for (std::size_t i = 0; i < line.size() && i < static_cast<std::size_t>(kColumns); ++i) AddGlyph(statusPad, line[i]);
+  wattrset(statusPad, A_NORMAL);
+}
+
+void CursesConsole::Refresh() { ShowPads(); }
+
+// The next key from the terminal, as a curses key code; a resize is dealt with on the way.
+int CursesConsole::NextKeyCode() {
+  Refresh();
+  for (;;) {
+    const int code = wgetch(stdscr);
+    if (code != KEY_RESIZE) return code;
+    erase();
+    wnoutrefresh(stdscr);
+    Refresh();
+  }
+}
+
+std::optional<char> CursesConsole::ReadKey() {
+  static constexpr struct {
+    int code;
+    char scanCode;
+  } kExtendedKeys[] = {{KEY_HOME, 71}, {KEY_UP, 72},    {KEY_PPAGE, 73}, {KEY_LEFT, 75}, {KEY_RIGHT, 77},
+                       {KEY_END, 79},  {KEY_DOWN, 80},  {KEY_NPAGE, 81}, {KEY_IC, 82},   {KEY_DC, 83}};
+  if (!pendingKeys_.empty()) {
+    const char key = pendingKeys_.front();
+    pendingKeys_.pop_front();
+    return key;
+  }
+  for (;;) {
+    const int code = NextKeyCode();
+    if (code == ERR) return std::nullopt;  // the terminal has gone
+    if (code == KEY_ENTER || code == '\n' || code == '\r') return '\r';
+    if (code == KEY_BACKSPACE || code == 127 || code == 8) return '\b';
+    if (code >= KEY_F(1) && code <= KEY_F(10)) {
+      pendingKeys_.push_back(static_cast<char>(59 + (code - KEY_F(1))));
+      return '\x1b';
+    }
+    for (const auto& key : kExtendedKeys) {
+      if (key.code == code) {
+        pendingKeys_.push_back(key.scanCode);
+        return '\x1b';
+      }
+    }
+    // Typed input is ASCII; other keys and characters are ignored.
+    if (code > 0 && code < 128) return static_cast<char>(code);
+  }
+}
+
+std::optional<std::string> CursesConsole::ReadPauseLine() {
+  pendingKeys_.clear();
+  std::string line;
+  for (;;) {
+    const int code = NextKeyCode();
+    if (code == ERR) return std::nullopt;
+    if (code == KEY_ENTER || code == '\n' || code == '\r') {
+      Show("\r\n");
+      return line;
+    }
+    if (code == KEY_BACKSPACE || code == 127 || code == 8) {
+      if (!line.empty()) {
+        line.pop_back();
+        Show("\b \b");
+      }
+    } else if (code >= 32 && code < 127) {
+      line += static_cast<char>(code);
+      ShowCharacter(static_cast<char>(code));
+    }
+  }
+}
+
+void CursesConsole::Delay(int milliseconds) {
+  Refresh();
+  if (milliseconds > 0) napms(milliseconds);
+}
+
+void CursesConsole::Tone(int, int milliseconds) {
+  beep();
+  Delay(milliseconds);
+}
+
+}  // namespace quelm

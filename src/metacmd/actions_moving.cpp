@@ -1,0 +1,122 @@
+// Actions that move the player, things and the creatures that follow the player.
+
+#include <algorithm>
+
+#include "metacmd/actions.h"
+#include "metacmd/move_thing.h"
+#include "verbs/movement.h"
+
+namespace quelm {
+namespace {
+
+constexpr ActionFlow kGoOn = ActionFlow::Continue;
+
+void GoTo(TokenContext& t, int room) {
+  MoveFollowers(t.world(), t.state().currentRoom, room);
+  t.state().currentRoom = Wrap16(room);
+}
+
+void Move(TokenContext& t, int thing, int place) { MoveThing(t.world(), thing, place); }
+
+// Every noun lying directly at from goes to place, if it is worth more than minimumPoints.
+void MoveAllFrom(TokenContext& t, int from, int place, int minimumPoints = -32769) {
+  for (int n = kFirstNoun; n <= t.state().lastNoun && n <= kMaxLastNoun; ++n) {
+    const NounRecord& noun = t.world().Noun(n);
+    if (t.world().IsNoun(n) && noun.location == from && noun.points > minimumPoints) Move(t, n, place);
+  }
+}
+
+// Whether the rooms numbered low to high include one other than the current room.
+bool RangeHoldsAnotherRoom(TokenContext& t, int low, int high) {
+  const int first = std::max(low, int{kFirstRoom});
+  const int last = std::min({high, int{t.state().lastRoom}, kMaxLastRoom});
+  const int here = t.state().currentRoom;
+  return first < last || (first == last && first != here);
+}
+
+ActionFlow GoToRoom(TokenContext& t) { GoTo(t, t.p1); return kGoOn; }
+// Draws until the number differs from the current room; a range without another room leaves the
+// player where he is, where the draw would never end.
+ActionFlow GoToRandomRoom(TokenContext& t) {
+  const int low = t.p1, high = t.p2;
+  if (!RangeHoldsAnotherRoom(t, low, high)) return kGoOn;
+  int room = 0;
+  do {
+    room = low + t.game.Random(high - low + 1);
+  } while (room == t.state().currentRoom);
+  GoTo(t, room);
+  return kGoOn;
+}
+ActionFlow GoToVariableRoom(TokenContext& t) {
+  if (IsVariableIndex(t.p1)) GoTo(t, t.state().variables[t.p1]);
+  return kGoOn;
+}
+ActionFlow SendToVariableRoom(TokenContext& t) {
+  if (IsVariableIndex(t.p2)) Move(t, t.p1, t.state().variables[t.p2]);
+  return kGoOn;
+}
+ActionFlow GetVariableThing(TokenContext& t) {
+  if (IsVariableIndex(t.p1)) Move(t, t.state().variables[t.p1], kCarried);
+  return kGoOn;
+}
+ActionFlow GetThing(TokenContext& t) { Move(t, t.p1, kCarried); return kGoOn; }
+ActionFlow WearThing(TokenContext& t) { Move(t, t.p1, kWorn); return kGoOn; }
+ActionFlow DropThing(TokenContext& t) { Move(t, t.p1, t.state().currentRoom); return kGoOn; }
+ActionFlow RemoveThing(TokenContext& t) { Move(t, t.p1, t.state().currentRoom); return kGoOn; }
+ActionFlow GetNoun(TokenContext& t) { Move(t, t.sentence().nounId, kCarried); return kGoOn; }
+ActionFlow WearNoun(TokenContext& t) { Move(t, t.sentence().nounId, kWorn); return kGoOn; }
+ActionFlow DropNoun(TokenContext& t) { Move(t, t.sentence().nounId, t.state().currentRoom); return kGoOn; }
+ActionFlow RemoveNoun(TokenContext& t) { Move(t, t.sentence().nounId, t.state().currentRoom); return kGoOn; }
+ActionFlow DropEverything(TokenContext& t) { MoveAllFrom(t, kCarried, t.state().currentRoom); return kGoOn; }
+ActionFlow RemoveEverything(TokenContext& t) { MoveAllFrom(t, kWorn, t.state().currentRoom); return kGoOn; }
+ActionFlow PutInCurrentRoom(TokenContext& t) { Move(t, t.p1, t.state().currentRoom); return kGoOn; }
+ActionFlow SendToRoom(TokenContext& t) { Move(t, t.p1, t.p2); return kGoOn; }
+ActionFlow PutNounInCurrentRoom(TokenContext& t) { Move(t, t.sentence().nounId, t.state().currentRoom); return kGoOn; }
+ActionFlow SendNounToRoom(TokenContext& t) { Move(t, t.sentence().nounId, t.p1); return kGoOn; }
+ActionFlow SendAllCarriedTo(TokenContext& t) { MoveAllFrom(t, kCarried, t.p1, -1); return kGoOn; }
+ActionFlow SendTreasuresTo(TokenContext& t) { MoveAllFrom(t, kCarried, t.p1, t.p2); return kGoOn; }
+ActionFlow RelocateAll(TokenContext& t) { MoveAllFrom(t, t.p1, t.p2); return kGoOn; }
+ActionFlow Destroy(TokenContext& t) { Move(t, t.p1, kNowhere); return kGoOn; }
+ActionFlow DestroyNoun(TokenContext& t) { Move(t, t.sentence().nounId, kNowhere); return kGoOn; }
+// Both places are taken before either thing moves.
+ActionFlow SwapLocations(TokenContext& t) {
+  const ObjectId a = DirectLocation(t.world(), t.p1), b = DirectLocation(t.world(), t.p2);
+  Move(t, t.p1, b);
+  Move(t, t.p2, a);
+  return kGoOn;
+}
+ActionFlow SendToItem(TokenContext& t) { Move(t, t.p1, DirectLocation(t.world(), t.p2)); return kGoOn; }
+ActionFlow SendNounToItem(TokenContext& t) {
+  Move(t, t.sentence().nounId, DirectLocation(t.world(), t.p1));
+  return kGoOn;
+}
+ActionFlow StartFollowing(TokenContext& t) {
+  if (t.world().IsCreature(t.p1)) t.world().Creature(t.p1).followsPlayer = true;
+  return kGoOn;
+}
+ActionFlow StopFollowing(TokenContext& t) {
+  if (t.world().IsCreature(t.p1)) t.world().Creature(t.p1).followsPlayer = false;
+  return kGoOn;
+}
+// The following creatures leave without the player.
+ActionFlow SendFollowersTo(TokenContext& t) {
+  MoveFollowers(t.world(), t.state().currentRoom, t.p1);
+  return kGoOn;
+}
+
+constexpr ActionRow kRows[] = {
+    {92, GoToRoom},          {93, GoToRandomRoom},        {97, GoToVariableRoom},  {98, SendToVariableRoom},
+    {99, GetVariableThing},  {101, GetThing},             {102, WearThing},        {103, DropThing},
+    {104, RemoveThing},      {105, GetNoun},              {106, WearNoun},         {107, DropNoun},
+    {108, RemoveNoun},       {109, DropEverything},       {110, RemoveEverything}, {112, PutInCurrentRoom},
+    {113, SendToRoom},       {114, PutNounInCurrentRoom}, {115, SendNounToRoom},   {116, SendAllCarriedTo},
+    {117, SendTreasuresTo},  {118, RelocateAll},          {119, Destroy},          {120, DestroyNoun},
+    {121, SwapLocations},    {122, SendToItem},           {123, SendNounToItem},   {124, StartFollowing},
+    {125, StopFollowing},    {126, SendFollowersTo},
+};
+
+}  // namespace
+
+std::span<const ActionRow> MovingActions() { return kRows; }
+
+}  // namespace quelm

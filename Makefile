@@ -1,7 +1,7 @@
 # QUELM: `make play` builds and plays the demo game; `make test` builds and runs every test,
 # once in a normal build and once with AddressSanitizer and UndefinedBehaviorSanitizer.
 
-PACKAGES   := cmake ninja-build g++ make libgtest-dev nlohmann-json3-dev libncurses-dev pkg-config
+PACKAGES   := cmake ninja-build g++ make libgtest-dev nlohmann-json3-dev libncurses-dev pkg-config tmux
 BUILD      := build
 ASAN_BUILD := build-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)

@@ -2,7 +2,11 @@
 
 #include <clocale>
 #include <csignal>
+#include <climits>
+#include <cstdio>
 #include <cwchar>
+#include <string>
+#include <vector>
 
 #include <ncurses.h>
 
@@ -91,8 +95,29 @@ void ShowPads() {
   doupdate();
 }
 
+// The text window's rows as UTF-8, without their trailing blanks and the empty rows at the end.
+std::vector<std::string> TextWindowRows() {
+  std::vector<std::string> rows;
+  for (int row = 0; row < kTextRows; ++row) {
+    wchar_t wide[kColumns + 1] = {};
+    if (mvwinnwstr(textPad, row, 0, wide, kColumns) == ERR) wide[0] = L'\0';
+    std::string text;
+    for (const wchar_t* w = wide; *w; ++w) {
+      char bytes[MB_LEN_MAX];
+      std::mbstate_t state{};
+      const std::size_t length = std::wcrtomb(bytes, *w, &state);
+      text.append(length == static_cast<std::size_t>(-1) ? "?" : std::string(bytes, length));
+    }
+    text.erase(text.find_last_not_of(' ') + 1);
+    rows.push_back(text);
+  }
+  while (!rows.empty() && rows.back().empty()) rows.pop_back();
+  return rows;
+}
+
 void OnTerminatingSignal(int signal) {
-  CursesConsole::Restore();
+  if (screen) endwin();
+  screen = nullptr;
   std::signal(signal, SIG_DFL);
   std::raise(signal);
 }
@@ -133,9 +158,13 @@ CursesConsole::~CursesConsole() { Restore(); }
 
 void CursesConsole::Restore() {
   if (!screen) return;
+  // The last screen (the final score report, say) stays in the terminal after the program.
+  const std::vector<std::string> lastScreen = TextWindowRows();
   curs_set(1);
   endwin();
   screen = nullptr;
+  for (const std::string& row : lastScreen) std::printf("%s\n", row.c_str());
+  std::fflush(stdout);
 }
 
 void CursesConsole::Show(std::string_view text) {

@@ -36,7 +36,8 @@ class CursesConsole : public Console {
   void Delay(int milliseconds) override;
   void Tone(int hertz, int milliseconds) override;
 
-  // Gives the terminal back as it was found. Safe to call more than once.
+  // Gives the terminal back as it was found, and leaves the last screen's text in it. Safe to
+  // call more than once.
   static void Restore();
 
  private:

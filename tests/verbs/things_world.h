@@ -1,0 +1,111 @@
+#pragma once
+// A small world for the tests of taking, putting and fighting: rooms 2 to 4, nouns from 300,
+// creatures from 500, sentences set up as the parser leaves them and handed to the dispatcher,
+// and a check that the contents counts still match the nouns' locations.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "parser/noun_resolution.h"
+#include "support/test_game.h"
+#include "verbs/dispatcher.h"
+
+namespace quelm::testing {
+
+class ThingsWorld : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    t.SetUpWorld(/*lastRoom=*/4, /*lastNoun=*/kLastNoun, /*lastCreature=*/kLastCreature);
+    for (int n = 300; n <= kLastNoun; ++n) {
+      t.world().Noun(n).name = "none";
+      t.world().Noun(n).adjective = " ";
+    }
+    for (int c = 500; c <= kLastCreature; ++c) {
+      t.world().Creature(c).name = "none";
+      t.world().Creature(c).adjective = " ";
+    }
+  }
+
+  // Starts again from the empty world, for tables of cases that each need their own.
+  void FreshWorld() {
+    t.world() = World();
+    ThingsWorld::SetUp();
+  }
+
+  World& world() { return t.world(); }
+  GameState& state() { return t.world().state; }
+
+  // A noun placed somewhere, with the counts of its holder kept.
+  NounRecord& Noun(int id, const char* name, const char* adjective, int location) {
+    NounRecord& n = world().Noun(id);
+    n.name = name;
+    n.adjective = adjective;
+    n.shortDescription = std::string("a ") + adjective + " " + name;
+    n.location = static_cast<ObjectId>(location);
+    world().AdjustContents(location, 1);
+    return n;
+  }
+  // The same, movable, with a weight and a size.
+  NounRecord& Thing(int id, const char* name, const char* adjective, int location, int weight = 1, int size = 1) {
+    NounRecord& n = Noun(id, name, adjective, location);
+    n.isMovable = true;
+    n.weight = static_cast<std::int16_t>(weight);
+    n.size = static_cast<std::int16_t>(size);
+    return n;
+  }
+  CreatureRecord& Creature(int id, const char* name, int location, bool hostile, int gender = 0) {
+    CreatureRecord& c = world().Creature(id);
+    c.name = name;
+    c.location = static_cast<ObjectId>(location);
+    c.isHostile = hostile;
+    c.gender = static_cast<std::uint8_t>(gender);
+    return c;
+  }
+
+  // A sentence as the parser leaves it: the words, the typed verb, the numbers resolved with no
+  // adjective typed; then the dispatcher. Returns what was written.
+  std::string Say(std::string_view verb, std::string_view typedVerb, std::string_view noun = "",
+                  std::string_view preposition = "", std::string_view object = "") {
+    ParsedCommand& c = t.game().parser.command;
+    c = ParsedCommand{};
+    c.verbWord = verb;
+    c.typedVerb = typedVerb;
+    c.nounWord = noun;
+    c.prepositionWord = preposition;
+    c.objectWord = object;
+    t.game().parser.currentAdjective = "";
+    c.nounId = ResolveNoun(t.game(), noun);
+    c.objectId = ResolveNoun(t.game(), object);
+    DispatchVerb(t.game(), verb, noun, preposition, object);
+    return t.TakeOutput();
+  }
+
+  // Every count equals the number of nouns whose location is that holder.
+  ::testing::AssertionResult CountsAreTrue() {
+    auto count = [&](int where) {
+      int n = 0;
+      for (int id = 300; id <= kLastNoun; ++id) n += world().Noun(id).location == where ? 1 : 0;
+      return n;
+    };
+    for (int where : {1, 1000, 2, 3, 4}) {
+      if (world().ContentsCount(where) != count(where)) {
+        return ::testing::AssertionFailure() << "holder " << where << " counts " << world().ContentsCount(where)
+                                             << " but holds " << count(where);
+      }
+    }
+    for (int where = 300; where <= kLastNoun; ++where) {
+      if (world().ContentsCount(where) != count(where)) {
+        return ::testing::AssertionFailure() << "noun " << where << " counts " << world().ContentsCount(where)
+                                             << " but holds " << count(where);
+      }
+    }
+    return ::testing::AssertionSuccess();
+  }
+
+  static constexpr int kLastNoun = 315;
+  static constexpr int kLastCreature = 503;
+  TestGame t;
+};
+
+}  // namespace quelm::testing

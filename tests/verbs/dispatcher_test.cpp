@@ -94,12 +94,7 @@ TEST_F(DispatchTest, VerbsStillToComeAnswerThatTheyCannot) {
   const DispatchCase cases[] = {
       {"SCRIPT", "", " *** Printer is not ready to Print ***\n"},
       {"UNSCRIPT", "", ""},      {"SAVE", "", kSorry},
-      {"RESTORE", "", kSorry},   {"MAGIC_WORD", "", kSorry},
-      {"OPEN", "LAMP", kSorry},  {"CLOSE", "LAMP", kSorry},  {"LOCK", "LAMP", kSorry},
-      {"UNLOCK", "LAMP", kSorry}, {"DRINK", "LAMP", kSorry}, {"EAT", "LAMP", kSorry},
-      {"READ", "LAMP", kSorry},  {"EXAMINE", "LAMP", kSorry}, {"TURN", "LAMP", kSorry},
-      {"PUSH", "LAMP", kSorry},  {"PULL", "LAMP", kSorry},   {"PLAY", "LAMP", kSorry},
-      {"CHANGE_LOCATIONS", "LAMP", kSorry}, {"LIGHT", "LAMP", kSorry}, {"EXTINGUISH", "LAMP", kSorry},
+      {"RESTORE", "", kSorry},
   };
   for (const DispatchCase& c : cases) {
     EXPECT_EQ(Dispatch(t, c.verb, c.noun), c.expected) << c.verb << " " << c.noun;
@@ -132,7 +127,7 @@ TEST_F(DispatchTest, ExaminingInTheDarkDependsOnWhatTheRoomNeeds) {
   t.world().Room(2).lightRequirement = 1;
   EXPECT_EQ(Dispatch(t, "EXAMINE", "KEY"), "It is pitch black.  You can examine nothing, not even your hands.\n");
   t.world().Room(2).lightRequirement = 300;  // the lamp, which is here: lit
-  EXPECT_EQ(Dispatch(t, "EXAMINE", "KEY"), kSorry);
+  EXPECT_EQ(Dispatch(t, "EXAMINE", "KEY"), "I see no key here.\n");  // the sentence's nounId is 0
   t.world().Noun(300).location = 4;
   EXPECT_EQ(Dispatch(t, "EXAMINE", "KEY"), "For some reason, you can't see or examine anything here.\n");
 }

@@ -1,0 +1,85 @@
+#pragma once
+// The small world the token tables are compared against.
+//
+// Rooms: hall 2 (the player is here), cellar 3 (needs any light), vault 4 (needs the lamp).
+// Nouns: lamp 300 (carried, lit, 5 kg, 10 points), box 301 (open, in the hall), key 302 (in the
+// box), chest 303 (closed and locked, in the hall), coin 304 (in the chest, 20 points), hat 305
+// (worn), bread 306 (in the vault, edible and poisonous), wine 307 (carried, drinkable), bag 308
+// (carried, closed), gem 309 (in the bag, 30 points), stone 310 (nowhere).
+// Creatures: Bill 500 (in the hall, following), dog 501 (in the vault).
+
+#include <nlohmann/json.hpp>
+
+#include "support/test_game.h"
+#include "command_game.h"
+
+namespace quelm::testing {
+
+inline nlohmann::json TokenWorld() {
+  return nlohmann::json::parse(R"({
+    "name": "TOKENS",
+    "messages": {"1": ["Message one."], "2": ["Message two."], "3": ["Message three."]},
+    "questions": [{"question": "  What colour is the sky?", "answer": " BL UE "}],
+    "rooms": [
+      {"key": "hall", "name": "Hall", "description": ["A hall."], "exits": {"north": "cellar", "east": "vault"}},
+      {"key": "cellar", "name": "Cellar", "lightRequirement": 1, "exits": {"south": "hall"}},
+      {"key": "vault", "name": "Vault", "lightRequirement": "lamp", "exits": {"west": "hall"}}
+    ],
+    "nouns": [
+      {"key": "lamp", "name": "LAMP", "shortDescription": "a brass lamp", "location": "carried",
+       "isLightSource": true, "isOn": true, "weight": 5, "points": 10, "isMovable": true},
+      {"key": "box", "name": "BOX", "shortDescription": "an open box", "location": "hall", "isOpen": true, "weight": 3},
+      {"key": "key", "name": "KEY", "shortDescription": "a key", "location": "box", "weight": 1, "points": 2},
+      {"key": "chest", "name": "CHEST", "shortDescription": "a locked chest", "location": "hall", "isLocked": true,
+       "weight": 50},
+      {"key": "coin", "name": "COIN", "shortDescription": "a coin", "location": "chest", "points": 20},
+      {"key": "hat", "name": "HAT", "shortDescription": "a hat", "location": "worn", "weight": 2},
+      {"key": "bread", "name": "BREAD", "shortDescription": "some bread", "location": "vault", "isEdible": true,
+       "isPoisonous": true},
+      {"key": "wine", "name": "WINE", "shortDescription": "some wine", "location": "carried", "isDrinkable": true,
+       "weight": 4},
+      {"key": "bag", "name": "BAG", "shortDescription": "a bag", "location": "carried", "weight": 1},
+      {"key": "gem", "name": "GEM", "shortDescription": "a gem", "location": "bag", "weight": 2, "points": 30},
+      {"key": "stone", "name": "STONE", "shortDescription": "a stone"}
+    ],
+    "creatures": [
+      {"key": "bill", "name": "BILL", "shortDescription": "Bill is here.", "location": "hall", "followsPlayer": true,
+       "gender": "male"},
+      {"key": "dog", "name": "DOG", "shortDescription": "A dog is here.", "location": "vault"}
+    ]
+  })");
+}
+
+namespace world {
+inline constexpr int kHall = 2, kCellar = 3, kVault = 4;
+inline constexpr int kLamp = 300, kBox = 301, kKey = 302, kChest = 303, kCoin = 304, kHat = 305, kBread = 306,
+                     kWine = 307, kBag = 308, kGem = 309, kStone = 310;
+inline constexpr int kBill = 500, kDog = 501;
+}  // namespace world
+
+// The token world with one command, filed under WAIT, whose tokens are given.
+inline nlohmann::json TokenWorldWith(const nlohmann::json& tokens) {
+  nlohmann::json game = TokenWorld();
+  game["commands"] = nlohmann::json::array({{{"verb", "WAIT"}, {"tokens", tokens}}});
+  return game;
+}
+
+// The game state the tables start from: a sentence WAIT LAMP ... BOX, 7 turns, flag 3, counter 4
+// at 5, variable 6 at -2 and 7 at 10, the number answer 42, a right answer, 5 bonus points (the
+// score is 17: the bonus, the lamp and the key), the room newly entered.
+inline void SetUpTokenState(CommandGame& g) {
+  GameState& s = g.state();
+  s.turnCount = 7;
+  s.flags[3] = true;
+  s.counters[4] = 5;
+  s.variables[6] = -2;
+  s.variables[7] = 10;
+  s.numberAnswer = 42;
+  s.answerMatched = true;
+  s.bonusScore = 5;
+  s.firstVisit = true;
+  s.firstTurn = false;
+  g.SetSentence("WAIT", world::kLamp, world::kBox);
+}
+
+}  // namespace quelm::testing

@@ -262,29 +262,29 @@ TEST_F(PuttingTest, ThrowingAtCreaturesEveryCase) {
     bool creatureGone;
     ObjectId thrownTo;
   } cases[] = {
-      {"K3a", true, false, true, 2,
+      {"hostile, killing", true, false, true, 2,
        hit + "The troll screams angrily and writhes in agony as\nhe fades away in a cloud of green smoke.\n", 0, true,
        2},
-      {"K3a liquid", true, true, true, 0,
+      {"hostile, killing liquid", true, true, true, 0,
        splash + "The troll screeches angrily and writhes in agony as\nit fades away in a cloud of green smoke.\n", 0,
        true, 2},
-      {"K3b", true, false, false, 1,
+      {"hostile", true, false, false, 1,
        hit + "Unfortunately, the lamp merely bounces off the troll's head,\nand appears to make her quite angry.\n", 1,
        false, 2},
-      {"K3c", true, true, false, 2,
+      {"hostile, liquid", true, true, false, 2,
        splash + "The water splashes against the troll soaking him and\nclearly angering him. Although the water "
                 "evaporates quickly,\nthe troll doesn't seem to like you.\n",
        1, false, 0},
-      {"K3d", false, false, true, 1,
+      {"peaceful, killing", false, false, true, 1,
        hit + "The troll screams and gives you a puzzled look, as if\nshe couldn't understand why you would want to "
              "hurt her.\nShe writhes in agony and fades away in a cloud of white smoke,\nbut never seems even a bit "
              "angry; only confused, upset, and perhaps betrayed.\n",
        0, true, 2},
-      {"K3e", false, false, false, 0,
+      {"peaceful", false, false, false, 0,
        hit + "The troll screeches and gives you a puzzled look,\nclearly confused by your actions. It retreats a\n"
              "few inches, watching you more carefully than before, but\nstill doesn't seem hostile.\n",
        0, false, 2},
-      {"K3f", false, true, false, 0,
+      {"peaceful, liquid", false, true, false, 0,
        "The water soars through the air and splashes onto the troll.\nThe troll shakes off the water, which "
        "evaporates quickly.\nThe troll seems quite puzzled by your actions, but still doesn't\nseem hostile.\n",
        0, false, 0},

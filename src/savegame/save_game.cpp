@@ -1,5 +1,6 @@
 #include "savegame/save_game.h"
 
+#include <optional>
 #include <string>
 
 #include "driver/game.h"

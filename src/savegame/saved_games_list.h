@@ -1,6 +1,7 @@
 #pragma once
 // The listing of the save files in the game's directory, shown before RESTORE asks for a name.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 

@@ -39,7 +39,7 @@ void AnswerForRoomDoors(Game& game, DoorVerb verb) {
 }
 
 // The noun and the key of one sentence, resolved, with the words the replies show.
-struct Handled {
+struct NounAndKey {
   ObjectId n = 0;
   ObjectId o = 0;
   std::string noun;       // as typed, lower case
@@ -52,8 +52,8 @@ struct Handled {
   std::string Described() const { return adjective + " " + noun; }
 };
 
-Handled Resolve(Game& game, std::string_view noun, std::string_view object) {
-  Handled h;
+NounAndKey Resolve(Game& game, std::string_view noun, std::string_view object) {
+  NounAndKey h;
   h.n = ResolveNoun(game, noun);
   h.o = ResolveNoun(game, object);
   h.noun = LowerCase(noun);
@@ -93,7 +93,7 @@ void RefuseWithoutTool(Game& game, std::string_view verb, const std::string& nou
 void OpenOne(Game& game, std::string_view noun, std::string_view preposition, std::string_view object) {
   if (NamesRoomDoors(game, noun)) return AnswerForRoomDoors(game, kOpen);
   World& world = game.world;
-  const Handled h = Resolve(game, noun, object);
+  const NounAndKey h = Resolve(game, noun, object);
   if (!preposition.empty() && preposition != "WITH") {
     game.out.WriteLine("I'm not sure what you mean by that.");
     return;
@@ -129,7 +129,7 @@ void OpenOne(Game& game, std::string_view noun, std::string_view preposition, st
 
 void CloseOne(Game& game, std::string_view noun, std::string_view, std::string_view) {
   World& world = game.world;
-  const Handled h = Resolve(game, noun, "");
+  const NounAndKey h = Resolve(game, noun, "");
   if (!world.IsPresent(h.n)) {
     if (NamesRoomDoors(game, noun)) return AnswerForRoomDoors(game, kClose);
     game.out.WriteLine("The " + h.Described() + " " + h.isAre + " not here!");
@@ -148,7 +148,7 @@ void CloseOne(Game& game, std::string_view noun, std::string_view, std::string_v
 
 // The refusals LOCK and UNLOCK share, in their order: the tool, the noun here, the key carried.
 // True when one of them answered.
-bool RefusedBeforeTheLock(Game& game, std::string_view verb, const Handled& h, std::string_view preposition) {
+bool RefusedBeforeTheLock(Game& game, std::string_view verb, const NounAndKey& h, std::string_view preposition) {
   const World& world = game.world;
   if (preposition != "WITH") {
     RefuseWithoutTool(game, verb, h.noun);
@@ -165,7 +165,7 @@ bool RefusedBeforeTheLock(Game& game, std::string_view verb, const Handled& h, s
 
 void UnlockOne(Game& game, std::string_view noun, std::string_view preposition, std::string_view object) {
   if (NamesRoomDoors(game, noun)) return AnswerForRoomDoors(game, kUnlock);
-  const Handled h = Resolve(game, noun, object);
+  const NounAndKey h = Resolve(game, noun, object);
   if (RefusedBeforeTheLock(game, "unlock", h, preposition)) return;
   NounRecord& thing = game.world.Noun(h.n);
   if (!thing.isLockable) {
@@ -184,7 +184,7 @@ void UnlockOne(Game& game, std::string_view noun, std::string_view preposition, 
 
 void LockOne(Game& game, std::string_view noun, std::string_view preposition, std::string_view object) {
   if (NamesRoomDoors(game, noun)) return AnswerForRoomDoors(game, kLock);
-  const Handled h = Resolve(game, noun, object);
+  const NounAndKey h = Resolve(game, noun, object);
   if (RefusedBeforeTheLock(game, "lock", h, preposition)) return;
   NounRecord& thing = game.world.Noun(h.n);
   if (!thing.isLockable) {
@@ -212,7 +212,9 @@ void OpenThing(Game& game, std::string_view noun, std::string_view preposition, 
 }
 
 void CloseThing(Game& game, std::string_view noun) {
-  if (noun == "ALL") return ForEveryPresent(game, &NounRecord::isOpenable, CloseOne, "", "", "There's nothing here to close!");
+  if (noun == "ALL") {
+    return ForEveryPresent(game, &NounRecord::isOpenable, CloseOne, "", "", "There's nothing here to close!");
+  }
   CloseOne(game, noun, "", "");
 }
 

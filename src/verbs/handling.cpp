@@ -105,7 +105,9 @@ const HandlingVerb kPlay = {
 const HandlingVerb kChangeLocations = {
     false, true, nullptr, TextKind::None,
     [](const Handling& h) { Say(h, "To \"" + TypedVerb(h) + "\" the " + h.word + " doesn't make much sense!"); },
-    [](const Handling& h) { Say(h, "You " + TypedVerb(h) + " the " + h.word + " for a while. Nothing significant happens."); },
+    [](const Handling& h) {
+      Say(h, "You " + TypedVerb(h) + " the " + h.word + " for a while. Nothing significant happens.");
+    },
     nullptr,  // no flag, so never reached
 };
 

@@ -89,16 +89,13 @@ TEST_F(DispatchTest, EachSentenceReachesItsReply) {
   }
 }
 
-// Handlers that are still to come answer through their placeholders for now.
-TEST_F(DispatchTest, VerbsStillToComeAnswerThatTheyCannot) {
-  const DispatchCase cases[] = {
-      {"SCRIPT", "", " *** Printer is not ready to Print ***\n"},
-      {"UNSCRIPT", "", ""},      {"SAVE", "", kSorry},
-      {"RESTORE", "", kSorry},
-  };
-  for (const DispatchCase& c : cases) {
-    EXPECT_EQ(Dispatch(t, c.verb, c.noun), c.expected) << c.verb << " " << c.noun;
-  }
+// The transcript and saved games are handled outside the verbs; the dispatcher only reaches them.
+TEST_F(DispatchTest, TranscriptAndSavedGamesAreReached) {
+  EXPECT_EQ(Dispatch(t, "SCRIPT"), " *** Printer is not ready to Print ***\n");
+  EXPECT_EQ(Dispatch(t, "UNSCRIPT"), "");
+  TestGame saving("\n");  // Enter alone gives up the save
+  SetUpSmallWorld(saving);
+  EXPECT_EQ(Dispatch(saving, "SAVE"), "Name to save under (1-8 characters, CR to abort): \n");
 }
 
 TEST_F(DispatchTest, DirectionsMove) {

@@ -1,14 +1,18 @@
-// A scripted walk through the bundled demo game, from the title screen to the score report,
-// compared whole with its transcript. When the demo grows, play the script again, read the new
-// transcript through, and keep it:
-//   build/quelm --plain --seed 7 build/games/demo/LANTERN < demo_walk.in > demo_walk.out
+// A scripted walk through the bundled demo game, from the title screen to the victory and the
+// score report, compared whole with its transcript. The walk saves and restores, so it plays a
+// copy of the game in a directory of its own. When the demo grows, play the script again on a
+// copy, read the new transcript through, and keep it:
+//   cp -r build/games/demo /tmp/demo
+//   build/quelm --plain --seed 7 /tmp/demo/LANTERN < demo_walk.in > demo_walk.out
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "support/run_program.h"
+#include "support/temp_dir.h"
 
 namespace quelm {
 namespace {
@@ -20,9 +24,11 @@ std::string ReadFile(const std::string& path) {
   return content.str();
 }
 
-TEST(DemoWalk, PlaysFromTheTitleToTheScoreReport) {
+TEST(DemoWalk, PlaysFromTheTitleToTheVictory) {
   const std::string dir = QUELM_SOURCE_DIR "/tests/driver/transcripts/";
-  auto run = testing::RunProgram(QUELM_BINARY, {"--plain", "--seed", "7", QUELM_DEMO_DIR "/LANTERN"},
+  testing::TempDir copy;
+  std::filesystem::copy(QUELM_DEMO_DIR, copy.path(), std::filesystem::copy_options::recursive);
+  auto run = testing::RunProgram(QUELM_BINARY, {"--plain", "--seed", "7", copy.str() + "/LANTERN"},
                                  ReadFile(dir + "demo_walk.in"));
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out, ReadFile(dir + "demo_walk.out"));

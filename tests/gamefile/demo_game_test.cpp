@@ -21,8 +21,7 @@ TEST(DemoGame, LoadsWithEverythingItShows) {
   EXPECT_TRUE(GameDirectory(QUELM_DEMO_DIR).FileExists("LANTERN.INS"));
 }
 
-// Waits for the built-in handling verbs (GET, OPEN, UNLOCK, LIGHT) and the meta-command engine.
-TEST(DemoGame, DISABLED_CanBeWonWithFullScore) {
+TEST(DemoGame, CanBeWonWithFullScore) {
   const std::string walkthrough =
       "\n"   // the introduction's pause
       "n\n"  // no instructions

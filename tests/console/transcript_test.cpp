@@ -11,6 +11,7 @@ namespace {
 using nlohmann::json;
 using testing::AfterStartUp;
 using testing::PlayedGame;
+using testing::Prompt;
 using testing::ScoreReport;
 
 json Hall() {
@@ -20,7 +21,6 @@ json Hall() {
 }
 
 const std::string kHall = "A plain hall.\n  a brass lamp \n";
-std::string Prompt(const std::string& typed) { return "\nWhat Now? " + typed + "\n\n"; }
 
 TEST(Transcript, ThePrinterGetsEverythingWrittenWhileItIsOn) {
   PlayedGame game(Hall());

@@ -10,6 +10,7 @@ namespace {
 
 using nlohmann::json;
 using testing::PlayedGame;
+using testing::Prompt;
 using testing::ScoreReport;
 
 // The Meadow (1 point) leads north to a troll's den, east to a winning garden, west to a cliff
@@ -33,7 +34,6 @@ json Fate() {
   })");
 }
 
-std::string Prompt(const std::string& typed) { return "\nWhat Now? " + typed + "\n\n"; }
 const std::string kMeadow = "A quiet meadow.\n";
 const std::string kStart = "\n\n" + kMeadow;
 const std::string kPit = "You fall into a pit.\n";

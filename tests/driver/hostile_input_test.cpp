@@ -12,6 +12,7 @@ namespace {
 
 using nlohmann::json;
 using testing::PlayedGame;
+using testing::Prompt;
 using testing::ScoreReport;
 
 json Hall() {
@@ -24,7 +25,6 @@ json Hall() {
   })");
 }
 
-std::string Prompt(const std::string& typed) { return "\nWhat Now? " + typed + "\n\n"; }
 
 TEST(HostileInput, OddLinesAreAnsweredAndChangeNothing) {
   PlayedGame game(Hall());

@@ -11,6 +11,8 @@ namespace {
 
 using nlohmann::json;
 using testing::PlayedGame;
+using testing::Prompt;
+using testing::kLastPrompt;
 using testing::ScoreReport;
 
 // Hall (2) with the brass lamp, the key, an open box and Bill; Kitchen (3, 5 points) with the
@@ -48,8 +50,6 @@ const std::string kHall =
 const std::string kKitchen = "A warm kitchen.\n  an old lamp \n  some gold coins \n  A dog sniffs around.\n";
 const std::string kStart = "\n\n" + kHall;
 
-std::string Prompt(const std::string& typed) { return "\nWhat Now? " + typed + "\n\n"; }
-const std::string kEnd = "\nWhat Now? \n";
 const std::string kPause = "\n                    -- Hit <RETURN> to continue --\n";
 const std::string kPitchBlack = "It is pitch black. You can see nothing, not even your hands.\n";
 
@@ -58,7 +58,7 @@ TEST(TurnLoop, TheRoadOfOneLine) {
   // the second sentence moves north.
   PlayedGame game(Manor());
   EXPECT_EQ(game.PlayAfterStartUp("poke lamp and n\n"),
-            kStart + Prompt("POKE LAMP AND N") + "Sorry, you can't do that....\n\n" + kKitchen + kEnd +
+            kStart + Prompt("POKE LAMP AND N") + "Sorry, you can't do that....\n\n" + kKitchen + kLastPrompt +
                 ScoreReport(2, 3, 2, 5, 8));
 }
 
@@ -73,13 +73,13 @@ TEST(TurnLoop, SentencesAgainAndRepeats) {
             kStart + Prompt("N THEN N, E") + kKitchen + "\n" + noNorth + "\n" + pagedNoEast +  //
                 Prompt("AGAIN") + noEast +                                                     // the last sentence only
                 Prompt("N AND G") + noNorth + "\n" + noNorth +                                 // G after AND: once
-                Prompt("G") + noNorth + "\n" + noNorth + kEnd + ScoreReport(2, 3, 8, 5, 8));
+                Prompt("G") + noNorth + "\n" + noNorth + kLastPrompt + ScoreReport(2, 3, 8, 5, 8));
 }
 
 TEST(TurnLoop, GAsTheFirstLineRepeatsNothing) {
   PlayedGame game(Manor());
   EXPECT_EQ(game.PlayAfterStartUp("g\n"),
-            kStart + Prompt("G") + "I don't understand  as a verb.\n" + kEnd + ScoreReport(1, 3, 0, 3, 8));
+            kStart + Prompt("G") + "I don't understand  as a verb.\n" + kLastPrompt + ScoreReport(1, 3, 0, 3, 8));
 }
 
 TEST(TurnLoop, AParseErrorDropsTheRestOfTheLineAndPassesNoTurn) {
@@ -87,7 +87,7 @@ TEST(TurnLoop, AParseErrorDropsTheRestOfTheLineAndPassesNoTurn) {
   EXPECT_EQ(game.PlayAfterStartUp("n and frobnicate and s\nfrobnicate\n\n"),
             kStart + Prompt("N AND FROBNICATE AND S") + kKitchen +
                 "\nI don't understand FROBNICATE as either a verb or a noun.\n" + Prompt("FROBNICATE") +
-                "I don't understand FROBNICATE as a verb.\n" + Prompt("") + "Eh?\n" + kEnd +
+                "I don't understand FROBNICATE as a verb.\n" + Prompt("") + "Eh?\n" + kLastPrompt +
                 ScoreReport(2, 3, 1, 5, 8));
 }
 
@@ -102,7 +102,7 @@ TEST(TurnLoop, ExitsMessagesAndRefusals) {
                 "Exiting doesn't seem appropriate just now.\n" + kHall + Prompt("LIST EXITS") +
                 "Obvious directions: north  \n" + Prompt("N") + kKitchen + Prompt("SHOW EXITS") +
                 "Obvious directions: northwest south down  \n" + Prompt("D") + kPitchBlack + Prompt("LIST_EXITS") +
-                "It is too dark to see any exits!\n" + kPitchBlack + kEnd + ScoreReport(3, 3, 11, 5, 8));
+                "It is too dark to see any exits!\n" + kPitchBlack + kLastPrompt + ScoreReport(3, 3, 11, 5, 8));
 }
 
 TEST(TurnLoop, WhichOfTwoLampsPronounsAndThePresenceCheck) {
@@ -125,7 +125,7 @@ TEST(TurnLoop, WhichOfTwoLampsPronounsAndThePresenceCheck) {
                 Prompt("N") + "A warm kitchen.\n  some gold coins \n  A dog sniffs around.\n" +       //
                 Prompt("POKE IT") + "You need to specify a noun!\n" +                                 // N had no noun
                 Prompt("POKE LAMP") + "What lamp?  There is no lamp here.\n" +                        // neither here
-                Prompt("POKE BRASS LAMP") + "What lamp?  There is no lamp here.\n" + kEnd +
+                Prompt("POKE BRASS LAMP") + "What lamp?  There is no lamp here.\n" + kLastPrompt +
                 ScoreReport(2, 3, 9, 5, 8));
 }
 
@@ -140,7 +140,7 @@ TEST(TurnLoop, LookAheadForAPrepositionAndObject) {
                 "\nTalking with the lamp is kind of silly, since the \nlamp can't talk back!\n" +
                 Prompt("TELL BILL AND LAMP") +
                 "You need a preposition and object whenever you try to \"TELL BILL\"!\n" +
-                Prompt("UNLOCK BOX AND") + "I don't understand AND as a preposition\n" + kEnd +
+                Prompt("UNLOCK BOX AND") + "I don't understand AND as a preposition\n" + kLastPrompt +
                 ScoreReport(1, 3, 2, 3, 8));
 }
 
@@ -163,7 +163,7 @@ TEST(TurnLoop, SpeakingToCreatures) {
                 "Talking with the key is kind of silly, since the \nkey can't talk back!\n" +
                 Prompt("TELL ALL") + "You can only talk with one person at a time about one subject at a time!\n" +
                 Prompt("BILL, NORTH") + kKitchen +  //
-                Prompt("TELL DOG") + "The dog just listens to you, but remains strangely silent.\n" + kEnd +
+                Prompt("TELL DOG") + "The dog just listens to you, but remains strangely silent.\n" + kLastPrompt +
                 ScoreReport(2, 3, 8, 5, 8));
 }
 

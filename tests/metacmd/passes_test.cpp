@@ -13,10 +13,10 @@ namespace {
 
 using nlohmann::json;
 using testing::PlayedGame;
+using testing::Prompt;
+using testing::kLastPrompt;
 using testing::ScoreReport;
 
-std::string Prompt(const std::string& typed) { return "\nWhat Now? " + typed + "\n\n"; }
-const std::string kEnd = "\nWhat Now? \n";
 
 // Hall (2), north of it the kitchen (3); a lamp and a key in the hall, and Bill.
 json Passes() {
@@ -65,7 +65,7 @@ TEST(Passes, TheSetsTriedForEachSentence) {
                 Prompt("ANYBODY, N") + "Any pass.\nAnybody set.\n" + kKitchen +                        //
                 Prompt("S") + "Any pass.\n" + kHall +                                                  //
                 Prompt("EVERYBODY, N") + "Any pass.\nAnybody set.\nEverybody set.\n" + kKitchen +      //
-                kEnd + ScoreReport(2, 2, 7, 0, 0));
+                kLastPrompt + ScoreReport(2, 2, 7, 0, 0));
 }
 
 // The flags 1 to 4 are toggled by PLUGH, XYZZY, FROTZ and PLOVER (spare verbs), each ending the
@@ -110,7 +110,7 @@ TEST(Passes, EndingTokens) {
                 Prompt("N") + "Two.\n" +                          // DoneWithTurn: no move
                 Prompt("XYZZY") + Prompt("FROTZ") +               //
                 Prompt("N") + "Three.\nFour.\nA kitchen.\n" +     // NextCommand: the next command
-                kEnd + ScoreReport(2, 2, 9, 0, 0));
+                kLastPrompt + ScoreReport(2, 2, 9, 0, 0));
 }
 
 TEST(Passes, KillPlayerInTheAnyPassPreventsTheMainPassButNotTheAnybodyPass) {
@@ -174,7 +174,7 @@ TEST(Passes, RedirectionsWithEachKeyword) {
                 // NAME: the addressee's name, and his number for the noun and the object.
                 Prompt("BILL, PLUGH") + "Bill hears bill and bill.\n" + cannot +
                 // A target set without commands ends the pass: the sentence goes north.
-                Prompt("PLOVER") + "Off to the north.\nA kitchen.\n" + kEnd + ScoreReport(2, 2, 4, 0, 0));
+                Prompt("PLOVER") + "Off to the north.\nA kitchen.\n" + kLastPrompt + ScoreReport(2, 2, 4, 0, 0));
 }
 
 }  // namespace

@@ -11,10 +11,10 @@ namespace {
 
 using nlohmann::json;
 using testing::PlayedGame;
+using testing::Prompt;
+using testing::kLastPrompt;
 using testing::ScoreReport;
 
-std::string Prompt(const std::string& typed) { return "\nWhat Now? " + typed + "\n\n"; }
-const std::string kEnd = "\nWhat Now? \n";
 
 // Commands, numbered by set: 1 in ANY; 2 and 3 for WAIT; 4 PLUGH (trace on); 5 XYZZY redirecting
 // to WAIT, with its target record 6; 7 FROTZ (a passage south, trace off); 8 and 9 PLOVER with
@@ -135,7 +135,7 @@ TEST(Trace, EveryLineOfIt) {
                 "Token #155 1 parameters 0  \n"
                 "Token #171 0 parameters  \n" +
                 Prompt("WAIT") + "Waiting.\nTime passes...\n" +  //
-                Prompt("S") + "A kitchen.\n" + kEnd + ScoreReport(2, 2, 8, 0, 0));
+                Prompt("S") + "A kitchen.\n" + kLastPrompt + ScoreReport(2, 2, 8, 0, 0));
 }
 
 }  // namespace

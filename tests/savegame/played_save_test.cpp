@@ -10,6 +10,7 @@ namespace {
 using nlohmann::json;
 using testing::AfterStartUp;
 using testing::PlayedGame;
+using testing::Prompt;
 using testing::ProgramRun;
 using testing::RunQuelm;
 
@@ -21,7 +22,6 @@ json Vault() {
   ]})");
 }
 
-std::string Prompt(const std::string& typed) { return "\nWhat Now? " + typed + "\n\n"; }
 std::string Report(int turns, int saves, int restores) {
   return "You have seen 2 locations (out of 2), in " + std::to_string(turns) + " turns.\n" +
          "Your score is 3 out of a possible 3 points.\n" + "(This game was saved " + std::to_string(saves) +

@@ -31,6 +31,9 @@ std::string AfterStartUp(const std::string& screen) {
   return at == std::string::npos ? screen : screen.substr(at + marker.size());
 }
 
+
+std::string Prompt(const std::string& typed) { return "\nWhat Now? " + typed + "\n\n"; }
+
 std::string ScoreReport(int seen, int total, int turns, int score, int possible) {
   return "You have seen " + std::to_string(seen) + " locations (out of " + std::to_string(total) + "), in " +
          std::to_string(turns) + " turns.\n" + "Your score is " + std::to_string(score) + " out of a possible " +

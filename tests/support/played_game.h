@@ -34,6 +34,12 @@ class PlayedGame {
 // The text after the "Reading data" line of start-up (all of it when there is none).
 std::string AfterStartUp(const std::string& screen);
 
+// The screen text of a typed line: the prompt with the echo, then the blank line with which the
+// parser begins its answer.
+std::string Prompt(const std::string& typed);
+// The last prompt, where the input ends; the score report follows.
+inline const std::string kLastPrompt = "\nWhat Now? \n";
+
 // The score report that closes a game: seen rooms, total, turns, score, possible score; saves
 // and restores 0.
 std::string ScoreReport(int seen, int total, int turns, int score, int possible);

@@ -12,6 +12,8 @@ namespace {
 
 using nlohmann::json;
 using testing::PlayedGame;
+using testing::Prompt;
+using testing::kLastPrompt;
 using testing::ScoreReport;
 
 // The Hall (with a door) holds a locked oak chest with a coin in it, a lever that drops the
@@ -57,8 +59,6 @@ const std::string kHall =
 const std::string kStart = "\n\n" + kHall;
 const std::string kPitchBlack = "It is pitch black. You can see nothing, not even your hands.\n";
 
-std::string Prompt(const std::string& typed) { return "\nWhat Now? " + typed + "\n\n"; }
-const std::string kEnd = "\nWhat Now? \n";
 
 TEST(DoorsAndHandlingPlayed, TheHallsDoorAndTheLockedChest) {
   PlayedGame game(Vault());
@@ -78,14 +78,14 @@ TEST(DoorsAndHandlingPlayed, TheHallsDoorAndTheLockedChest) {
                 Prompt("EXAMINE CHEST") + "A sturdy chest bound in iron.\n    a gold coin (in the chest) \n" +
                 Prompt("CLOSE CHEST AND LOCK CHEST WITH KEY") + "The oak chest is now closed.\n\n"
                 "You have now locked the oak chest securely with the key.\n" +
-                kEnd + ScoreReport(1, 3, 10, 0, 0));
+                kLastPrompt + ScoreReport(1, 3, 10, 0, 0));
 }
 
 TEST(DoorsAndHandlingPlayed, ReadingShowsTheTextOrDescribes) {
   PlayedGame game(Vault());
   EXPECT_EQ(game.PlayAfterStartUp("read sign\nread lever\n"),
             kStart + Prompt("READ SIGN") + "KEEP OUT\n" + Prompt("READ LEVER") +
-                "It is somewhat difficult to read the lever...let me try to describe it.\na rusty lever\n" + kEnd +
+                "It is somewhat difficult to read the lever...let me try to describe it.\na rusty lever\n" + kLastPrompt +
                 ScoreReport(1, 3, 2, 0, 0));
 }
 
@@ -96,7 +96,7 @@ TEST(DoorsAndHandlingPlayed, TheLeverAndTheMagicWordMoveThePlayerAndTheDog) {
             kStart + Prompt("TURN LEVER") + "You slide down a chute!\nA deep pit.\n  A loyal dog wags its tail.\n" +
                 Prompt("XYZZY") + kHall +
                 Prompt("XYZZY") + "\"XYZZY\" is a great word, but it doesn't seems to have any effect here.\n" +
-                kEnd + ScoreReport(2, 3, 3, 0, 0));
+                kLastPrompt + ScoreReport(2, 3, 3, 0, 0));
 }
 
 TEST(DoorsAndHandlingPlayed, ALampInTheDarkCellar) {
@@ -107,7 +107,7 @@ TEST(DoorsAndHandlingPlayed, ALampInTheDarkCellar) {
                 Prompt("TURN ON LAMP") + "The lamp is now on!\n" +  // lit now: no darkness message
                 Prompt("LOOK") + "A damp cellar.\n  A loyal dog wags its tail.\n" +
                 Prompt("TURN LAMP") + "The lamp is now off!\n" + kPitchBlack +
-                Prompt("LIGHT LAMP") + "The lamp is now lit!\n" + kEnd + ScoreReport(2, 3, 6, 0, 0));
+                Prompt("LIGHT LAMP") + "The lamp is now lit!\n" + kLastPrompt + ScoreReport(2, 3, 6, 0, 0));
 }
 
 TEST(DoorsAndHandlingPlayed, APoisonousMealKillsAtTheEndOfTheTurn) {

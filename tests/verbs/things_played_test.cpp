@@ -10,6 +10,8 @@ namespace {
 
 using nlohmann::json;
 using testing::PlayedGame;
+using testing::Prompt;
+using testing::kLastPrompt;
 using testing::ScoreReport;
 
 // A hall with a lamp, a fixed table, an open box holding a coin, and a hat; north of it a vault
@@ -43,12 +45,10 @@ json Things() {
   })");
 }
 
-std::string Prompt(const std::string& typed) { return "\nWhat Now? " + typed + "\n\n"; }
 const std::string kHall = "A bare hall.\n  a brass lamp \n  an oak table \n  a wooden box \n"
                           "    a gold coin (in the box) \n  a felt hat \n";
 const std::string kVault = "A cold vault.\n  a golden crown \n  an old gun \n  A troll guards the crown.\n";
 const std::string kStart = "\n\n" + kHall;
-const std::string kEnd = "\nWhat Now? \n";
 
 TEST(ThingsPlayed, TakingAllWearingPlacingAndAPutThatIsNotUnderstood) {
   PlayedGame game(Things());
@@ -67,7 +67,7 @@ TEST(ThingsPlayed, TakingAllWearingPlacingAndAPutThatIsNotUnderstood) {
                 "Sorry, I don't understand what you mean.\nYou need to \"put\" the \"box\" some place.\n" +
                 Prompt("INVENTORY") + "You are carrying the following:\n  wooden box\n"
                 "    a gold coin (in the box) \nYou are wearing the following:\n  hat\n" +
-                kEnd + ScoreReport(1, 2, 7, 0, 0));
+                kLastPrompt + ScoreReport(1, 2, 7, 0, 0));
 }
 
 TEST(ThingsPlayed, TakingTheCrownWinsAtTheEndOfTheTurn) {

@@ -4,15 +4,18 @@
 // file; anything else must play on safely.
 //
 // Input: byte 0 picks the file (its value modulo the number of files) and the way it is damaged
-// (its value divided by the number of files, modulo 3):
+// (its value divided by the number of files, modulo 4):
 //   0: the file is replaced by the rest of the input;
 //   1: the rest, after a 2-byte little-endian offset, is written over the file from that offset
 //      (modulo the file's size), extending it where it runs past the end;
-//   2: the file is cut to the 2-byte length (modulo its size plus 1) and the rest appended.
+//   2: the file is cut to the 2-byte length (modulo its size plus 1) and the rest appended;
+//   3: the line of the 2-byte number (modulo the lines of the file) is replaced by the rest, which
+//      reaches every item of the index file with a short input.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "fuzz_game.h"
 
@@ -67,7 +70,14 @@ std::string Damaged(const std::string& original, const std::uint8_t* data, std::
     damaged.replace(at, after.size(), after);
     return damaged;
   }
-  return original.substr(0, number % (original.size() + 1)) + after;
+  if (way == 2) return original.substr(0, number % (original.size() + 1)) + after;
+  std::vector<std::size_t> starts = {0};
+  for (std::size_t at = 0; (at = original.find('\n', at)) != std::string::npos; ++at) starts.push_back(at + 1);
+  const std::size_t line = number % starts.size();
+  const std::size_t end = line + 1 < starts.size() ? starts[line + 1] - 1 : original.size();
+  std::string damaged = original;
+  damaged.replace(starts[line], end - starts[line], after);
+  return damaged;
 }
 
 }  // namespace
@@ -76,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 1) return 0;
   const auto& files = FixtureFiles();
   const std::size_t pick = data[0] % files.size();
-  const int way = static_cast<int>(data[0] / files.size()) % 3;
+  const int way = static_cast<int>(data[0] / files.size()) % 4;
   const std::string& name = files[pick].name;
 
   quelm::fuzz::WriteScratchFile(name, Damaged(files[pick].bytes, data + 1, size - 1, way));

@@ -184,8 +184,25 @@ FuzzGame::FuzzGame(const std::string& input)
   game_.datFileName = game_.baseName + ".DAT";
 }
 
+namespace {
+
+// Save files written during a run would be found by the next one: every run starts from the
+// fixture's files alone.
+void RemoveFilesOfRun() {
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(ScratchDirectory(), ignored)) {
+    const std::string name = entry.path().filename().string();
+    bool fixture = false;
+    for (const gamefile::GameFile& file : FixtureFiles()) fixture = fixture || file.name == name;
+    if (!fixture) std::filesystem::remove(entry.path(), ignored);
+  }
+}
+
+}  // namespace
+
 FuzzGame::~FuzzGame() {
   SetExitCleanup(nullptr);
+  RemoveFilesOfRun();
   // For looking at a reproduced input: QUELM_FUZZ_SHOW=1 ./fuzz_typed_lines crash-...
   if (std::getenv("QUELM_FUZZ_SHOW")) std::fputs(output_.str().c_str(), stderr);
 }

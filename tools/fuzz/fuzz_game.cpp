@@ -25,7 +25,7 @@ struct InputEnded {};
 struct FatalReported {};
 
 // Rooms: hall 2 (start), cellar 3 (needs any light), tower 4 (needs the lamp), pit 5 (kills),
-// throne 6 (wins), garden 7 (a special passage back to the hall). Nouns from 300, creatures from
+// throne 6 (wins), garden 7 (a cat and a hostile wolf). Nouns from 300, creatures from
 // 500, in list order.
 constexpr const char* kFixtureGame = R"({
   "name": "FUZZ",
@@ -49,15 +49,15 @@ constexpr const char* kFixtureGame = R"({
     {"key": "hall", "name": "Great Hall", "description": ["A hall with a door north and stairs down."],
      "help": ["Try the cellar."], "special": ["Something special: $NOUN$."],
      "specialVerb": "JUMP", "specialWords": ["JUMP", "LEAP"], "specialDestination": "garden",
-     "exits": {"north": "tower", "down": "cellar", "east": {"message": 6}, "west": "pit", "up": "throne",
-               "enter": 999, "exit": -5}},
+     "exits": {"north": "tower", "down": "cellar", "south": "garden", "east": {"message": 6}, "west": "pit",
+               "up": "throne", "enter": 999, "exit": -5}},
     {"key": "cellar", "name": "Cellar", "lightRequirement": 1, "points": 5,
      "description": ["A damp cellar."], "exits": {"up": "hall", "southeast": "garden"}},
     {"key": "tower", "name": "Tower", "lightRequirement": "lamp", "hasDoor": true, "specialKeyNoun": "key",
      "description": ["A tall tower."], "exits": {"south": "hall"}},
     {"key": "pit", "name": "Pit", "killsPlayer": true, "description": ["You fall into a pit."]},
     {"key": "throne", "name": "Throne Room", "winsGame": true, "description": ["You have won."]},
-    {"key": "garden", "name": "Garden", "description": ["A garden."], "exits": {"northwest": "hall"}}
+    {"key": "garden", "name": "Garden", "description": ["A garden."], "exits": {"north": "hall", "northwest": "hall"}}
   ],
   "nouns": [
     {"key": "lamp", "name": "LAMP", "adjective": "BRASS", "shortDescription": "a brass lamp", "location": "hall",
@@ -73,6 +73,8 @@ constexpr const char* kFixtureGame = R"({
      "isMovable": true, "points": 10, "weight": 1, "size": 1},
     {"key": "coin2", "name": "COIN", "adjective": "SILVER", "shortDescription": "a silver coin", "location": "hall",
      "isMovable": true, "points": 3, "weight": 1, "size": 1},
+    {"key": "coin3", "name": "COIN", "adjective": "COPPER", "shortDescription": "a copper coin", "location": "hall",
+     "isMovable": true, "weight": 1, "size": 1},
     {"key": "coat", "name": "COAT", "adjective": "RED", "shortDescription": "a red coat", "location": "worn",
      "isMovable": true, "isWearable": true, "weight": 2, "size": 3},
     {"key": "bread", "name": "BREAD", "shortDescription": "some bread", "location": "carried", "isPlural": true,
@@ -95,7 +97,9 @@ constexpr const char* kFixtureGame = R"({
      "description": ["Bill looks at you."]},
     {"key": "troll", "name": "TROLL", "shortDescription": "A troll blocks the way.", "location": "cellar",
      "isHostile": true, "killingNoun": "gun", "turnsTolerated": 2, "attacksTolerated": 1, "points": 5},
-    {"key": "cat", "name": "CAT", "shortDescription": "A cat.", "location": "garden", "gender": "female"}
+    {"key": "cat", "name": "CAT", "shortDescription": "A cat.", "location": "garden", "gender": "female"},
+    {"key": "wolf", "name": "WOLF", "adjective": "GREY", "shortDescription": "A grey wolf growls.",
+     "location": "garden", "isHostile": true, "killingNoun": "book", "turnsTolerated": 1, "attacksTolerated": 2}
   ],
   "commands": [
     {"tokens": ["IsFirstTurn", ["PrintMessage", 1], ["TurnCounterOn", 2]]},

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "driver/startup.h"
 #include "driver/turn_loop.h"
 #include "gamefile/game_builder.h"
 #include "world/fatal.h"
@@ -32,6 +33,8 @@ constexpr const char* kFixtureGame = R"({
   "treasureRoom": "throne",
   "lives": 2,
   "intro": ["You are here to be fuzzed. #VAR1# and #CTR2#."],
+  "title": ["COLOR LIGHTCYAN YELLOW BLUE RED LIGHTGRAY", "", "F U Z Z", "  a game to be broken  ", "END OF FILE"],
+  "instructions": ["Type what you want to do.", "", "END OF FILE", "Never shown."],
   "questions": [
     {"question": "What colour is the sky?", "answer": "BLUE"},
     {"question": "What is six times seven?", "answer": "42"}
@@ -258,6 +261,13 @@ void FuzzGame::PlayFromStart() {
     game_.out.BlankLine();
     game_.out.BlankLine();
     DescribeRoom(game_);
+    RunTurnLoop(game_);
+  });
+}
+
+void FuzzGame::StartUpAndPlay() {
+  Guarded([&] {
+    StartUp(game_, GameCommandLine{{ScratchDirectory() + "/" + kBaseName}});
     RunTurnLoop(game_);
   });
 }

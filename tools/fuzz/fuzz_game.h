@@ -54,6 +54,9 @@ class FuzzGame {
   // Start-up's part after loading: the introduction and the first room description. Then the
   // turn loop until the input or the game ends.
   void PlayFromStart();
+  // The whole start-up of the game in the scratch directory (title screen, loading, introduction,
+  // instructions, first room description), then the turn loop until the input or the game ends.
+  void StartUpAndPlay();
   // The turn loop alone, until the input or the game ends.
   void Play();
 

@@ -1,5 +1,5 @@
 // Fuzzes the compiled game files: the input damages one file of the fixture game, the loader
-// reads the game, and a game that loads is played for a few fixed lines. A refusal by the
+// reads the game, and a game that loads is started and played for a few fixed lines. A refusal by the
 // loader, or the report of a text beyond the description file, is the right answer to a broken
 // file; anything else must play on safely.
 //
@@ -26,6 +26,9 @@ using quelm::fuzz::FixtureFiles;
 // Every line reaches a different part of the game: the description and lists, movement into
 // dark and deadly rooms, the containers and the lock, the creatures and the meta-commands.
 constexpr const char* kTypedLines =
+    "\n"   // the pause after the introduction
+    "Y\n"  // the instructions, please
+    "\n"   // and the pause after them
     "LOOK\n"
     "EXAMINE LAMP\n"
     "GET ALL\n"
@@ -90,10 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string& name = files[pick].name;
 
   quelm::fuzz::WriteScratchFile(name, Damaged(files[pick].bytes, data + 1, size - 1, way));
-  {
-    quelm::fuzz::FuzzGame game(kTypedLines);
-    if (game.Load()) game.PlayFromStart();
-  }
+  // A game the loader refuses ends at start-up with a report; one it reads is started as the
+  // player starts it, so that the title and instructions files are read too.
+  if (quelm::fuzz::FuzzGame(kTypedLines).Load()) quelm::fuzz::FuzzGame(kTypedLines).StartUpAndPlay();
   quelm::fuzz::WriteScratchFile(name, files[pick].bytes);
   return 0;
 }

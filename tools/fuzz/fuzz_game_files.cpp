@@ -1,7 +1,7 @@
 // Fuzzes the compiled game files: the input damages one file of the fixture game, the loader
-// reads the game, and a game that loads is started and played for a few fixed lines. A refusal by the
-// loader, or the report of a text beyond the description file, is the right answer to a broken
-// file; anything else must play on safely.
+// reads the game, and a game that loads is started and played for a few fixed lines. A refusal
+// by the loader, or the report of a text beyond the description file, is the right answer to a
+// broken file; anything else must play on safely.
 //
 // Input: byte 0 picks the file (its value modulo the number of files) and the way it is damaged
 // (its value divided by the number of files, modulo 4):

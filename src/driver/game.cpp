@@ -25,6 +25,14 @@ void Game::WaitForReturn() {
   if (!out.WaitForReturn()) EndAtEndOfInput();
 }
 
+void Game::PauseIfPageFull() {
+  constexpr std::int16_t kPageLength = 20;
+  if (out.linesSincePause > kPageLength) {
+    out.linesSincePause = 0;
+    WaitForReturn();
+  }
+}
+
 void Game::EndAtEndOfInput() {
   if (onInputEnded) {
     onInputEnded(*this);

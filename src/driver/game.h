@@ -41,6 +41,11 @@ struct Game {
   std::string ReadLine();
   // The paging pause. At end of input the game ends at once.
   void WaitForReturn();
+  // The paging rule of long texts, before each of their lines: after a full page (more than 20
+  // lines since the last pause or input line) the pause comes first.
+  void PauseIfPageFull();
+  // After each line of text: one more line on the page.
+  void CountLine() { out.linesSincePause = Add16(out.linesSincePause, 1); }
 
   // What happens when the input ends: a line end, the final score report, exit code 0. Tests may
   // replace it; the replacement must not return.

@@ -112,7 +112,7 @@ void ShowTitleScreen(Game& game, bool dataFilesPresent) {
   ShowTitleLines(game);
   game.out.UseTextColors();
   game.out.BlankLine();
-  game.out.linesSincePause = Add16(game.out.linesSincePause, 1);
+  game.CountLine();
   for (std::string_view credit : kCredits) WriteCentred(game, credit);
   game.out.linesSincePause = Add16(game.out.linesSincePause, 2);
   game.console.Delay(5000);
@@ -157,7 +157,7 @@ void WriteCentred(Game& game, std::string_view text) {
   if (shown.size() > 1) shown.erase(0, std::min(shown.find_first_not_of(' '), shown.size()));
   const std::size_t indent = (80 - shown.size()) / 2;
   game.out.WriteLine(std::string(indent, ' ') + shown);
-  game.out.linesSincePause = Add16(game.out.linesSincePause, 1);
+  game.CountLine();
 }
 
 void StartUp(Game& game, const GameCommandLine& commandLine) {

@@ -59,7 +59,7 @@ ActionFlow LookAround(TokenContext& t) {
 ActionFlow PrintMessage(TokenContext& t) { PrintText(t.game, TextKind::Message, t.p1); return kGoOn; }
 ActionFlow BlankLine(TokenContext& t) {
   t.game.out.BlankLine();
-  t.game.out.linesSincePause = Add16(t.game.out.linesSincePause, 1);
+  t.game.CountLine();
   return kGoOn;
 }
 ActionFlow Tone(TokenContext& t) {

@@ -14,10 +14,8 @@ ObjectId DirectLocation(const World& world, int thing) {
 void MoveThing(World& world, int thing, int place) {
   const ObjectId to = Wrap16(place);
   if (world.IsNoun(thing)) {
-    world.AdjustContents(world.Noun(thing).location, -1);
-    world.Noun(thing).location = to;
+    world.MoveNoun(thing, to);
     ClearPosition(world, thing);
-    if (to != kNowhere) world.AdjustContents(to, +1);
   } else if (world.IsCreature(thing)) {
     world.Creature(thing).location = to;
   }

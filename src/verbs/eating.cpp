@@ -41,11 +41,7 @@ void Consume(Game& game, const std::string& word) {
   game.out.WriteLine("The " + word + " slides down your throat, and your stomach quickly is full.");
   const ObjectId id = ResolveNoun(game, Normalise(word));
   NounRecord& food = world.Noun(id);
-  if (food.isMovable) {
-    // Used up: out of play, and no longer counted where it was.
-    world.AdjustContents(food.location, -1);
-    food.location = kNowhere;
-  }
+  if (food.isMovable) world.MoveNoun(id, kNowhere);  // used up: out of play
   if (food.isPoisonous) {
     game.out.WriteLine("After only a moment, you begin to sense a bitter taste,");
     game.out.WriteLine("and your vision blurs. In only seconds, you slip to your");

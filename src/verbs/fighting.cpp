@@ -6,7 +6,6 @@
 #include "parser/noun_resolution.h"
 #include "parser/vocabulary.h"
 #include "verbs/creature_words.h"
-#include "verbs/moving_things.h"
 #include "verbs/putting.h"
 #include "world/text_helpers.h"
 
@@ -136,7 +135,7 @@ void Fire(Game& game, std::string_view nounWord, std::string_view prepositionWor
   if (!ReadyToShoot(game, c, w, noun, object)) return;
   if (world.LocationOf(w) == world.state.currentRoom) {
     game.out.WriteLine("You reach down to get the " + object + ".  You fumble and almost drop it.");
-    MoveNoun(world, w, kCarried);
+    world.MoveNoun(w, kCarried);
   }
   game.out.WriteLine("You aim the " + object + " at the " + noun + " and pull the trigger.");
   game.out.WriteLine("It's a direct hit!");

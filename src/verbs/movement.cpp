@@ -106,7 +106,7 @@ void ListExits(Game& game) {
     if (!any) game.out.WriteLine("NONE");
     game.out.BlankLine();
   }
-  game.out.linesSincePause = Add16(game.out.linesSincePause, 1);
+  game.CountLine();
 }
 
 void MoveFollowers(World& world, int fromRoom, int toRoom) {

@@ -4,7 +4,6 @@
 
 #include "driver/game.h"
 #include "parser/noun_resolution.h"
-#include "verbs/moving_things.h"
 #include "verbs/verb_helpers.h"
 #include "world/text_helpers.h"
 
@@ -67,11 +66,11 @@ void PutInside(Game& game, Putting& p, std::string_view objectWord) {
   }
   // Only the one noun is measured against the container, never what it already holds. A
   // container that lies inside the noun cannot take the noun either.
-  if (world.Noun(p.n).size >= container.size || HoldsInside(world, p.n, p.o)) {
+  if (world.Noun(p.n).size >= container.size || world.HoldsInside(p.n, p.o)) {
     game.out.WriteLine("The " + p.noun + " won't fit " + p.preposition + " the " + p.object + "!");
     return;
   }
-  MoveNoun(world, p.n, p.o);
+  world.MoveNoun(p.n, p.o);
   game.out.WriteLine("You have put the " + p.noun + " " + p.preposition + " the " + p.object + ".");
 }
 
@@ -82,11 +81,11 @@ void PlaceInItsContainer(Game& game, const Putting& p) {
   const std::string where = " in the " + world.NameOf(k).str() + " " + p.preposition + " the " + p.object + ".";
   const bool tooBig = Add16(world.Noun(p.n).size, world.Noun(p.o).size) >= world.Noun(k).size;
   // The noun cannot go into itself or into something it holds.
-  if (tooBig || k == p.n || HoldsInside(world, p.n, k)) {
+  if (tooBig || k == p.n || world.HoldsInside(p.n, k)) {
     game.out.WriteLine("The " + p.noun + " won't fit" + where);
     return;
   }
-  MoveNoun(world, p.n, k);
+  world.MoveNoun(p.n, k);
   game.out.WriteLine("The " + p.noun + " " + IsAreWord(world, p.n) + " now" + where);
 }
 
@@ -110,7 +109,7 @@ void PlaceBeside(Game& game, Putting& p, std::string_view objectWord) {
   }
   if (RefusedByCreature(game, p)) return;
   if (world.Noun(p.o).location > world.state.lastRoom) return PlaceInItsContainer(game, p);
-  MoveNoun(world, p.n, world.Noun(p.o).location);
+  world.MoveNoun(p.n, world.Noun(p.o).location);
   game.out.WriteLine("The " + p.noun + " " + IsAreWord(world, p.n) + " now " + p.preposition + " the " + p.object +
                      ".");
   // The room listing shows the placement until either noun is taken, worn or thrown.

@@ -6,7 +6,6 @@
 #include "driver/game.h"
 #include "parser/noun_resolution.h"
 #include "verbs/creature_words.h"
-#include "verbs/moving_things.h"
 #include "verbs/verb_helpers.h"
 #include "world/text_helpers.h"
 
@@ -113,7 +112,7 @@ void Take(Game& game, std::string_view nounWord) {
   }
   if (!world.IsPresent(id)) return RefuseAbsent(game, id, noun);
   if (RefusedAsTooMuch(game, id, noun, "carry")) return;
-  MoveNoun(world, id, kCarried);
+  world.MoveNoun(id, kCarried);
   ClearPosition(world, id);
   game.out.WriteLine("You are now carrying the " + AdjectiveAndNoun(world, id, noun) + ".");
   // The turn loop ends the game as won once this turn is over.
@@ -139,7 +138,7 @@ void Wear(Game& game, std::string_view nounWord) {
     return;
   }
   if (RefusedAsTooMuch(game, id, noun, "wear")) return;
-  MoveNoun(world, id, kWorn);
+  world.MoveNoun(id, kWorn);
   ClearPosition(world, id);
   game.out.WriteLine("You are now wearing the " + AdjectiveAndNoun(world, id, noun) + ".");
 }
@@ -154,7 +153,7 @@ void DropOrRemove(Game& game, std::string_view nounWord) {
     return;
   }
   // A worn thing taken off goes to the floor, not back to the hands.
-  MoveNoun(world, id, world.state.currentRoom);
+  world.MoveNoun(id, world.state.currentRoom);
   game.out.WriteLine("You " + TypedVerb(game) + " the " + AdjectiveAndNoun(world, id, noun) + ".");
 }
 

@@ -6,7 +6,6 @@
 #include "parser/noun_resolution.h"
 #include "parser/vocabulary.h"
 #include "verbs/creature_words.h"
-#include "verbs/moving_things.h"
 #include "verbs/putting.h"
 #include "verbs/taking.h"
 #include "verbs/verb_helpers.h"
@@ -39,7 +38,7 @@ bool IsHeld(const World& world, ObjectId id) {
 bool IsLiquid(const World& world, ObjectId id) { return world.Noun(id).isDrinkable; }
 
 void Land(World& world, ObjectId n) {
-  MoveNoun(world, n, world.state.currentRoom);
+  world.MoveNoun(n, world.state.currentRoom);
   ClearPosition(world, n);
 }
 
@@ -56,7 +55,7 @@ void HitHostile(Game& game, const Throwing& t, CreatureRecord& c, const Creature
     game.out.WriteLine("The " + t.noun + " splashes against the " + t.object + " soaking " + w.object + " and");
     game.out.WriteLine("clearly angering " + w.object + ". Although the " + t.noun + " evaporates quickly,");
     game.out.WriteLine("the " + t.object + " doesn't seem to like you.");
-    MoveNoun(world, t.n, kNowhere);
+    world.MoveNoun(t.n, kNowhere);
   } else {
     game.out.WriteLine("Unfortunately, the " + t.noun + " merely bounces off the " + t.object + "'s head,");
     game.out.WriteLine("and appears to make " + w.object + " quite angry.");
@@ -103,7 +102,7 @@ void ThrowAtCreature(Game& game, Throwing& t, std::string_view objectWord) {
     game.out.WriteLine("The " + t.object + " shakes off the " + t.noun + ", which evaporates quickly.");
     game.out.WriteLine("The " + t.object + " seems quite puzzled by your actions, but still doesn't");
     game.out.WriteLine("seem hostile.");
-    MoveNoun(world, t.n, kNowhere);
+    world.MoveNoun(t.n, kNowhere);
     return;
   }
   game.out.WriteLine("The " + t.noun + " soars through the air toward the " + t.object + ".");
@@ -137,16 +136,16 @@ void ThrowAtThing(Game& game, Throwing& t, std::string_view objectWord) {
     game.out.WriteLine((open ? "into and around " : "against ") + target + ". For a moment, everything is soaked with " +
                        t.noun + ",");
     game.out.WriteLine("but the liquid quickly evaporates.");
-    MoveNoun(world, t.n, kNowhere);
+    world.MoveNoun(t.n, kNowhere);
   } else if (!open) {
     game.out.WriteLine(flight + ", and lands");
     game.out.WriteLine("with a \"thud\" next to " + target + ".");
-    MoveNoun(world, t.n, world.Noun(o).location);
+    world.MoveNoun(t.n, world.Noun(o).location);
   } else {
     // Into an open container, whatever the sizes.
     game.out.WriteLine(flight + ", and lands");
     game.out.WriteLine("in " + target + " with a \"thunk.\"");
-    MoveNoun(world, t.n, o);
+    world.MoveNoun(t.n, o);
     ClearPosition(world, t.n);
   }
 }

@@ -11,8 +11,6 @@
 namespace quelm {
 namespace {
 
-constexpr std::int16_t kPageLength = 20;
-
 bool IsNumberText(std::string_view text) {
   if (text.empty()) return false;
   for (char c : text) {
@@ -45,13 +43,10 @@ void FillNumberPlaceholders(Line& line, std::string_view marker, const std::func
 
 void PrintTextLines(Game& game, DescriptionRef ref) {
   for (long i = 0; i < ref.count; ++i) {
-    if (game.out.linesSincePause > kPageLength) {
-      game.out.linesSincePause = 0;
-      game.WaitForReturn();
-    }
+    game.PauseIfPageFull();
     Line line = game.descriptions.ReadRecord(long{ref.first} + i);
     game.out.WriteLine(FillPlaceholders(game, line));
-    game.out.linesSincePause = Add16(game.out.linesSincePause, 1);
+    game.CountLine();
   }
 }
 

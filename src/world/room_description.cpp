@@ -10,17 +10,6 @@
 namespace quelm {
 namespace {
 
-constexpr std::int16_t kPageLength = 20;
-
-void PageIfFull(Game& game) {
-  if (game.out.linesSincePause > kPageLength) {
-    game.out.linesSincePause = 0;
-    game.WaitForReturn();
-  }
-}
-
-void CountLine(Game& game) { game.out.linesSincePause = Add16(game.out.linesSincePause, 1); }
-
 // Lists the nouns at where; path holds the containers being listed around it, so that a chain
 // of containers that leads back to itself is listed once and never followed round.
 void ListNounsOnPath(Game& game, int where, int level, std::vector<int>& path) {
@@ -30,13 +19,13 @@ void ListNounsOnPath(Game& game, int where, int level, std::vector<int>& path) {
   for (int n = kFirstNoun; n <= world.state.lastNoun; ++n) {
     const NounRecord& noun = world.Noun(n);
     if (noun.location != where || std::find(path.begin(), path.end(), n) != path.end()) continue;
-    PageIfFull(game);
+    game.PauseIfPageFull();
     game.out.Write(std::string(2 * static_cast<std::size_t>(level), ' '));
     game.out.Write(noun.shortDescription);
     if (level == 1 && noun.positionText != "none") game.out.Write(" (" + noun.positionText.str() + ")");
     if (level > 1) game.out.Write(" (in the " + world.NameOf(where).str() + ")");
     game.out.BlankLine();
-    CountLine(game);
+    game.CountLine();
     if (world.Noun(n).isOpen) ListNounsOnPath(game, n, level + 1, path);
   }
   path.pop_back();
@@ -61,9 +50,9 @@ void ListCreatures(Game& game, int where) {
   World& world = game.world;
   for (int c = kFirstCreature; c <= world.state.lastCreature; ++c) {
     if (world.Creature(c).location != where) continue;
-    PageIfFull(game);
+    game.PauseIfPageFull();
     game.out.WriteLine("  " + world.Creature(c).shortDescription.str());
-    CountLine(game);
+    game.CountLine();
   }
 }
 

@@ -1,5 +1,7 @@
 #include "world/world.h"
 
+#include "world/text_helpers.h"
+
 namespace quelm {
 namespace {
 
@@ -121,19 +123,10 @@ ObjectId World::OutermostLocation(int id) const {
   return static_cast<ObjectId>(id);
 }
 
-namespace {
-Word Lowered(std::string_view s) {
-  std::string copy(s);
-  for (char& c : copy) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return Word(copy);
-}
-}  // namespace
 
 Word World::NameOf(int id) const {
-  if (id > 299) return Lowered(IsNoun(id) ? Noun(id).name.view() : Creature(id).name.view());
-  return Lowered(Room(id).name.view().substr(0, Word::kCapacity));
+  if (id > 299) return Word(LowerCase(IsNoun(id) ? Noun(id).name.view() : Creature(id).name.view()));
+  return Word(LowerCase(Room(id).name.view()));
 }
 
 Word World::AdjectiveOf(int id) const {
@@ -141,7 +134,7 @@ Word World::AdjectiveOf(int id) const {
   if (IsNoun(id)) adjective = Noun(id).adjective;
   else if (IsCreature(id)) adjective = Creature(id).adjective;
   if (adjective == " ") return Word();
-  return Lowered(adjective);
+  return Word(LowerCase(adjective));
 }
 
 std::int16_t World::CarriedWeight() const {
@@ -175,6 +168,22 @@ void World::AdjustContents(int where, int delta) {
   else if (IsRoom(where)) Room(where).contentsCount = Add16(Room(where).contentsCount, delta);
   else if (IsNoun(where)) Noun(where).contentsCount = Add16(Noun(where).contentsCount, delta);
   else if (IsCreature(where)) Creature(where).contentsCount = Add16(Creature(where).contentsCount, delta);
+}
+
+void World::MoveNoun(int noun, ObjectId to) {
+  if (!IsNoun(noun)) return;  // nothing moves, so no count may change
+  AdjustContents(Noun(noun).location, -1);
+  Noun(noun).location = to;
+  AdjustContents(to, +1);
+}
+
+bool World::HoldsInside(int container, int thing) const {
+  ObjectId holder = Noun(thing).location;
+  for (int step = 0; step < kLongestHolderChain && IsNoun(holder); ++step) {
+    if (holder == container) return true;
+    holder = Noun(holder).location;
+  }
+  return false;
 }
 
 bool World::RoomIsLit() const {

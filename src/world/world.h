@@ -83,6 +83,11 @@ class World {
   std::int16_t CarriedSize() const;
   std::int16_t ContentsCount(int where) const;
   void AdjustContents(int where, int delta);
+  // Moves a noun to a new holder keeping the contents counts true: the old holder's count goes
+  // down, the new one's up (nothing for 0, nowhere). A number that names no noun moves nothing.
+  void MoveNoun(int noun, ObjectId to);
+  // Whether thing lies inside container at any depth, through closed containers too.
+  bool HoldsInside(int container, int thing) const;
   bool RoomIsLit() const;
 
  private:

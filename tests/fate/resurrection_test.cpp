@@ -4,8 +4,8 @@
 #include <string>
 
 #include "fate/score.h"
+#include "support/description_file.h"
 #include "support/test_game.h"
-#include "verbs/description_texts.h"
 
 namespace quelm::testing {
 namespace {

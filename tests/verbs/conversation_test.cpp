@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "support/description_file.h"
 #include "support/test_game.h"
 #include "verbs/conversation.h"
-#include "verbs/description_texts.h"
 #include "world/text_helpers.h"
 
 namespace quelm::testing {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "verbs/description_texts.h"
+#include "support/description_file.h"
 #include "verbs/handling.h"
 #include "verbs/sentence.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/description_file.h"
 #include "support/test_game.h"
-#include "verbs/description_texts.h"
 #include "verbs/movement.h"
 
 namespace quelm::testing {

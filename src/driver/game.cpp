@@ -33,15 +33,19 @@ void Game::PauseIfPageFull() {
   }
 }
 
+void Game::FinishGame() {
+  ShowScore(*this);
+  descriptions.Close();
+  console.SetCursorShape(CursorShape::Underline);
+}
+
 void Game::EndAtEndOfInput() {
   if (onInputEnded) {
     onInputEnded(*this);
     std::abort();  // the replacement promised not to return
   }
   out.LineEnd();
-  ShowScore(*this);
-  descriptions.Close();
-  console.SetCursorShape(CursorShape::Underline);
+  FinishGame();
   RunExitCleanup();
   std::exit(0);
 }

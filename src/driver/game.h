@@ -47,6 +47,10 @@ struct Game {
   // After each line of text: one more line on the page.
   void CountLine() { out.linesSincePause = Add16(out.linesSincePause, 1); }
 
+  // The end of every game: the final score report, the description file closed, the ordinary
+  // cursor back.
+  void FinishGame();
+
   // What happens when the input ends: a line end, the final score report, exit code 0. Tests may
   // replace it; the replacement must not return.
   std::function<void(Game&)> onInputEnded;

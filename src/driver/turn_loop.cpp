@@ -155,9 +155,7 @@ int RunTurnLoop(Game& game) {
   do {
     ReadAndPlayLine(game);
   } while (!GameHasEnded(game));
-  ShowScore(game);
-  game.descriptions.Close();
-  game.console.SetCursorShape(CursorShape::Underline);
+  game.FinishGame();
   return 0;
 }
 

@@ -1,5 +1,7 @@
-# QUELM: `make play` builds and plays the demo game; `make test` builds and runs every test,
-# once in a normal build and once with AddressSanitizer and UndefinedBehaviorSanitizer.
+# QUELM: `make play` builds and plays the demo game; `make test` builds and runs every test.
+# The optimised build makes quelm, quelm-gamefile and the demo; the tests are built once, with
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the played games among them run on both
+# binaries.
 
 PACKAGES   := cmake ninja-build g++ make libgtest-dev nlohmann-json3-dev libncurses-dev pkg-config tmux
 BUILD      := build
@@ -27,18 +29,18 @@ deps:
 	fi
 
 build: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUELM_TESTS=OFF
 	cmake --build $(BUILD) -j $(JOBS)
 
-asan-build: deps
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUELM_SANITIZE=ON
+asan-build: deps build
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUELM_SANITIZE=ON \
+	  -DQUELM_OPTIMISED_BINARY=$(abspath $(BUILD))/quelm
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 play: build
 	./$(BUILD)/quelm $(BUILD)/games/demo/LANTERN
 
-test: build asan-build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+test: asan-build
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 clean:

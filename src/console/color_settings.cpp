@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "parser/normalise.h"
-#include "world/text.h"
-#include "world/text_helpers.h"
+#include "base/text_helpers.h"
+#include "base/text.h"
+#include "base/text_helpers.h"
 
 namespace quelm {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "world/types.h"
+#include "base/numbers.h"
 
 namespace quelm {
 

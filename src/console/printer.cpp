@@ -7,12 +7,8 @@ namespace quelm {
 // The error status of a printer that cannot take a character: an input/output error.
 constexpr int kPrinterIoError = 8;
 
-FilePrinter::~FilePrinter() {
-  if (file_) std::fclose(file_);
-}
-
 bool FilePrinter::Open() {
-  if (!file_ && !path_.empty()) file_ = std::fopen(path_.c_str(), "ab");
+  if (!file_ && !path_.empty()) file_ = files_.OpenForAppend(path_);
   return file_ != nullptr;
 }
 
@@ -20,11 +16,7 @@ bool FilePrinter::Ready() { return Open(); }
 
 int FilePrinter::Print(char c) {
   if (!Open()) return kPrinterIoError;
-  std::string_view bytes = Cp437ToUtf8(c);
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size() || std::fflush(file_) != 0) {
-    return kPrinterIoError;
-  }
-  return 0;
+  return file_->Append(Cp437ToUtf8(c)) ? 0 : kPrinterIoError;
 }
 
 }  // namespace quelm

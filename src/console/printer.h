@@ -1,8 +1,10 @@
 #pragma once
 // The printer that receives the transcript and the order form.
 
-#include <cstdio>
+#include <memory>
 #include <string>
+
+#include "base/file_system.h"
 
 namespace quelm {
 
@@ -19,21 +21,18 @@ class Printer {
 // the characters as UTF-8.
 class FilePrinter : public Printer {
  public:
-  FilePrinter() = default;
-  explicit FilePrinter(std::string path) : path_(std::move(path)) {}
+  explicit FilePrinter(FileSystem& files, std::string path = "") : files_(files), path_(std::move(path)) {}
   // Where the printer's file is; known once the game's directory is.
   void SetPath(std::string path) { path_ = std::move(path); }
-  ~FilePrinter() override;
-  FilePrinter(const FilePrinter&) = delete;
-  FilePrinter& operator=(const FilePrinter&) = delete;
 
   bool Ready() override;
   int Print(char c) override;
 
  private:
   bool Open();
+  FileSystem& files_;
   std::string path_;
-  std::FILE* file_ = nullptr;
+  std::unique_ptr<AppendFile> file_;
 };
 
 }  // namespace quelm

@@ -1,7 +1,7 @@
 #include "driver/command_line.h"
 
-#include "world/text.h"
-#include "world/text_helpers.h"
+#include "base/text.h"
+#include "base/text_helpers.h"
 
 namespace quelm {
 namespace {

@@ -10,12 +10,14 @@
 
 #include "console/frontend/curses_console.h"
 #include "console/frontend/plain_console.h"
+#include "base/disk_file_system.h"
+#include "base/game_end.h"
 #include "console/printer.h"
-#include "driver/game.h"
+#include "fate/score.h"
+#include "game/game.h"
 #include "driver/options.h"
 #include "driver/startup.h"
 #include "driver/turn_loop.h"
-#include "world/fatal.h"
 
 namespace {
 
@@ -33,6 +35,35 @@ constexpr const char* kHelp =
 
 }  // namespace
 
+namespace quelm {
+namespace {
+
+std::unique_ptr<Console> OpenConsole(bool plain) {
+  const bool inputIsTerminal = ::isatty(STDIN_FILENO) != 0;
+  const bool outputIsTerminal = ::isatty(STDOUT_FILENO) != 0;
+  std::unique_ptr<Console> console;
+  if (!plain && inputIsTerminal && outputIsTerminal) console = CursesConsole::Open();
+  if (!console) console = std::make_unique<PlainConsole>(std::cin, std::cout, inputIsTerminal);
+  return console;
+}
+
+// Plays the game from start-up to its end, whichever way it comes, and finishes what the end
+// leaves to write on the screen. The terminal is still the game's.
+GameEnd PlayToTheEnd(Game& game, FilePrinter& printer, const ProgramOptions& options) {
+  try {
+    StartUp(game, options.game);
+    printer.SetPath(options.printerPath.value_or(game.directory.PathFor("QUELM.PRN")));
+    RunTurnLoop(game);
+  } catch (const GameEnd& end) {
+    if (end.show == GameEnd::Show::Report) ShowScore(game);
+    game.console.SetCursorShape(CursorShape::Underline);
+    return end;
+  }
+}
+
+}  // namespace
+}  // namespace quelm
+
 int main(int argc, char** argv) {
   using namespace quelm;
   std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -45,20 +76,19 @@ int main(int argc, char** argv) {
     std::cout << "quelm " << QUELM_VERSION << "\n";
     return 0;
   }
-
-  const bool inputIsTerminal = ::isatty(STDIN_FILENO) != 0;
-  const bool outputIsTerminal = ::isatty(STDOUT_FILENO) != 0;
-  std::unique_ptr<Console> console;
-  if (!options.plain && inputIsTerminal && outputIsTerminal) console = CursesConsole::Open();
-  if (!console) console = std::make_unique<PlainConsole>(std::cin, std::cout, inputIsTerminal);
-  FilePrinter printer;
-  Game game(*console, printer);
-  game.randomEngine.seed(options.seed.value_or(static_cast<std::uint32_t>(
-      std::chrono::system_clock::now().time_since_epoch().count())));
   if (options.wrong) options.game.words.clear();  // a wrong line gets the usage text
-  StartUp(game, options.game);
-  printer.SetPath(options.printerPath.value_or(game.directory.PathFor("QUELM.PRN")));
-  const int exitCode = RunTurnLoop(game);
-  RunExitCleanup();
-  return exitCode;
+
+  GameEnd end;
+  {
+    std::unique_ptr<Console> console = OpenConsole(options.plain);
+    DiskFileSystem files;
+    FilePrinter printer(files);
+    Game game(*console, printer, files);
+    game.randomEngine.seed(options.seed.value_or(static_cast<std::uint32_t>(
+        std::chrono::system_clock::now().time_since_epoch().count())));
+    end = PlayToTheEnd(game, printer, options);
+  }  // the console gives the terminal back here
+  std::cout.flush();
+  if (end.show == GameEnd::Show::Error) std::cerr << end.error;
+  return end.exitCode;
 }

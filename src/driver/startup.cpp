@@ -1,16 +1,16 @@
 #include "driver/startup.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "console/color_settings.h"
 #include "driver/command_line.h"
-#include "driver/game.h"
-#include "world/fatal.h"
+#include "game/game.h"
+#include "base/game_end.h"
 #include "world/loader.h"
-#include "world/room_description.h"
-#include "world/text_file.h"
-#include "world/text_helpers.h"
+#include "world/describe/message_printer.h"
+#include "world/describe/room_description.h"
+#include "base/text_lines.h"
+#include "base/text_helpers.h"
 
 namespace quelm {
 namespace {
@@ -29,11 +29,8 @@ constexpr std::string_view kCredits[] = {
     "is in the README that comes with the program.",
 };
 
-[[noreturn]] void EndProgram(Game& game, int code) {
-  game.console.SetCursorShape(CursorShape::Underline);
-  RunExitCleanup();
-  std::exit(code);
-}
+// A refusal at start-up: its message is on the screen, and the run ends with exit code 0.
+[[noreturn]] void EndWithRefusal() { throw GameEnd{0, GameEnd::Show::Nothing, ""}; }
 
 [[noreturn]] void ShowUsage(Game& game) {
   game.out.BlankLine();
@@ -41,7 +38,7 @@ constexpr std::string_view kCredits[] = {
   game.out.Write(" (where \"filename\" is 1..8 characters; do not");
   game.out.WriteLine(" specify any file extension.)");
   game.out.BlankLine();
-  EndProgram(game, 0);
+  EndWithRefusal();
 }
 
 std::string FileName(const Game& game, std::string_view extension) { return game.baseName + std::string(extension); }
@@ -52,10 +49,10 @@ bool SelectGameFiles(Game& game, const GameSelection& selection) {
   if (!selection.directory.empty()) {
     std::string path = selection.directory;
     std::replace(path.begin(), path.end(), '\\', '/');
-    game.directory = GameDirectory(path);
+    game.directory = GameDirectory(game.files, path);
     if (!game.directory.Exists()) {
       game.console.ShowDirect("Cannot find directory: " + selection.directory + "\r\n");
-      EndProgram(game, 0);
+      EndWithRefusal();
     }
   }
   game.baseName = selection.name;
@@ -69,11 +66,11 @@ bool SelectGameFiles(Game& game, const GameSelection& selection) {
   game.out.WriteLine("You need to compile your adventure, before playing it.");
   game.out.WriteLine("(i.e., First \"BRASTEN " + game.baseName + "\")");
   game.out.WriteLine("QUELM program terminated.");
-  EndProgram(game, 0);
+  EndWithRefusal();
 }
 
 std::vector<std::string> ReadTextFile(const Game& game, std::string_view extension) {
-  auto lines = ReadTextLines(game.directory.PathFor(FileName(game, extension)));
+  auto lines = ReadTextLines(game.files, game.directory.PathFor(FileName(game, extension)));
   if (!lines) return {};
   for (auto& line : *lines) line = Line(line).str();
   return *lines;
@@ -147,6 +144,26 @@ void OfferInstructions(Game& game) {
 }
 
 }  // namespace
+
+void LoadGame(Game& game) {
+  GameState& state = game.world.state;
+  // Start-up has set these before loading; everything else starts afresh.
+  const bool newLifeStarted = state.newLifeStarted;
+  const ObjectId lastDescribedRoom = state.lastDescribedRoom;
+  const std::int16_t bonusScore = state.bonusScore;
+  state = GameState{};
+  state.newLifeStarted = newLifeStarted;
+  state.lastDescribedRoom = lastDescribedRoom;
+  state.bonusScore = bonusScore;
+
+  if (auto error = ReadGameFiles(game.directory, game.baseName, game.world, game.descriptions)) {
+    FatalGameFileError(error->file, error->problem);
+  }
+  if (state.introStart >= 1) {
+    game.console.ClearWindow();
+    PrintText(game, TextKind::Intro, 0);
+  }
+}
 
 void WriteCentred(Game& game, std::string_view text) {
   if (game.out.linesSincePause > kTitlePageLength) {

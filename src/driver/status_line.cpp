@@ -1,6 +1,6 @@
 #include "driver/status_line.h"
 
-#include "driver/game.h"
+#include "game/game.h"
 #include "fate/score.h"
 
 namespace quelm {

@@ -1,17 +1,18 @@
 #include "driver/turn_loop.h"
 
 #include "console/color_settings.h"
-#include "console/transcript.h"
-#include "driver/game.h"
+#include "base/game_end.h"
+#include "driver/order_form.h"
+#include "game/game.h"
 #include "driver/status_line.h"
 #include "fate/creature_turn.h"
 #include "fate/score.h"
-#include "metacmd/run_commands.h"
+#include "metacmd/meta_passes.h"
 #include "parser/noun_resolution.h"
 #include "parser/normalise.h"
 #include "parser/sentence_parser.h"
 #include "verbs/dispatcher.h"
-#include "world/room_description.h"
+#include "world/describe/room_description.h"
 
 namespace quelm {
 namespace {
@@ -25,26 +26,6 @@ bool QuitConfirmed(const ParsedCommand& command) {
 bool GameHasEnded(const Game& game) {
   const GameState& state = game.world.state;
   return QuitConfirmed(game.parser.command) || state.playerDead || state.gameWon || state.gameOver;
-}
-
-// The adventure's own commands for one sentence: the ANY set for every sentence, the ANYBODY set
-// when a creature or everybody is addressed, then the set of the verb or the addressee.
-void RunMetaCommandPasses(Game& game) {
-  ParserState& parser = game.parser;
-  ParsedCommand& command = parser.command;
-  parser.savedAddressee = parser.addressee;
-  parser.addressee = 0;
-  Word anyVerb = "ANY", anyNoun = "ANY", anyObject = "ANY";
-  RunCommands(game, anyVerb, anyNoun, anyObject);
-  parser.addressee = parser.savedAddressee;
-
-  if (parser.addressee != 0 && parser.addressee != kAnybody) {
-    parser.savedAddressee = parser.addressee;
-    parser.addressee = kAnybody;
-    RunCommands(game, command.verbWord, command.nounWord, command.objectWord);
-    parser.addressee = parser.savedAddressee;
-  }
-  if (parser.continueTurn) RunCommands(game, command.verbWord, command.nounWord, command.objectWord);
 }
 
 // Everything that follows a sentence the parser understood.
@@ -151,12 +132,11 @@ void ReadAndPlayLine(Game& game) {
 
 }  // namespace
 
-int RunTurnLoop(Game& game) {
+void RunTurnLoop(Game& game) {
   do {
     ReadAndPlayLine(game);
   } while (!GameHasEnded(game));
-  game.FinishGame();
-  return 0;
+  throw GameEnd{0, GameEnd::Show::Report, ""};
 }
 
 }  // namespace quelm

@@ -7,7 +7,7 @@ namespace quelm {
 
 struct Game;
 
-// Plays until the game ends, then shows the final score report. Returns the exit code (0).
-int RunTurnLoop(Game& game);
+// Plays until the game ends; the run then ends (GameEnd) with the final score report to come.
+[[noreturn]] void RunTurnLoop(Game& game);
 
 }  // namespace quelm

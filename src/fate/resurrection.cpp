@@ -1,9 +1,9 @@
 // Death answered: the player may be brought back a limited number of times.
 #include <string>
 
-#include "driver/game.h"
+#include "game/game.h"
 #include "fate/score.h"
-#include "world/message_printer.h"
+#include "world/describe/message_printer.h"
 
 namespace quelm {
 namespace {

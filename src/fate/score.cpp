@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "driver/game.h"
+#include "game/game.h"
 
 namespace quelm {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "metacmd/actions.h"
-#include "metacmd/move_thing.h"
+#include "world/thing_moves.h"
 #include "verbs/movement.h"
 
 namespace quelm {

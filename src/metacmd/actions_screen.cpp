@@ -8,8 +8,8 @@
 #include "metacmd/questions.h"
 #include "verbs/conversation.h"
 #include "verbs/taking.h"
-#include "world/message_printer.h"
-#include "world/room_description.h"
+#include "world/describe/message_printer.h"
+#include "world/describe/room_description.h"
 
 namespace quelm {
 namespace {

@@ -6,11 +6,11 @@
 #include <cstddef>
 
 #include "fate/score.h"
-#include "metacmd/move_thing.h"
+#include "world/thing_moves.h"
 #include "metacmd/questions.h"
 #include "metacmd/token_context.h"
 #include "parser/vocabulary.h"
-#include "verbs/verb_table.h"
+#include "world/verb_table.h"
 
 namespace quelm {
 namespace {

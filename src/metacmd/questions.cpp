@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
-#include "driver/game.h"
-#include "world/text_helpers.h"
+#include "game/game.h"
+#include "base/text_helpers.h"
 
 namespace quelm {
 namespace {

@@ -12,7 +12,6 @@
 #include "metacmd/token_context.h"
 #include "metacmd/token_table.h"
 #include "metacmd/trace.h"
-#include "verbs/verb_table.h"
 
 namespace quelm {
 namespace {
@@ -134,19 +133,13 @@ void RunSet(TokenContext& t, int set) {
 
 }  // namespace
 
-void RunCommands(Game& game, Word& verb, Word& noun, Word& object) {
-  ParserState& parser = game.parser;
-  int set = VerbIndex(verb);
-  // During the addressee pass the commands of the ANYBODY set see the real addressee.
-  if (parser.addressee != 0) {
-    set = parser.addressee;
-    parser.addressee = parser.savedAddressee;
-  }
+void RunCommands(Game& game, int set, Word& verb, Word& noun, Word& object) {
   TokenContext context{game, verb, noun, object};
   context.tracing = game.world.state.flags[0];
   if (context.tracing) {
-    TraceEntry(game.out, verb, noun, object, set, parser.command.nounId, parser.command.objectId,
-               FirstCommandOf(game.world, set), LastCommandOf(game.world, set));
+    const ParsedCommand& sentence = game.parser.command;
+    TraceEntry(game.out, verb, noun, object, set, sentence.nounId, sentence.objectId, FirstCommandOf(game.world, set),
+               LastCommandOf(game.world, set));
   }
   RunSet(context, set);
 }

@@ -1,14 +1,15 @@
 #pragma once
-// The meta-command engine's entry point: runs the adventure's own commands for a sentence.
+// The meta-command engine's entry point: runs the adventure's own commands of one set for a
+// sentence.
 
-#include "world/text.h"
+#include "base/text.h"
 
 namespace quelm {
 
 struct Game;
 
-// Tries the command set of the verb (or of the addressee) against the words; a redirection may
-// write new words into them.
-void RunCommands(Game& game, Word& verb, Word& noun, Word& object);
+// Tries the commands of the set (a verb's index, or an addressee's number) against the words; a
+// redirection may write new words into them. The conditions see parser.addressee as it stands.
+void RunCommands(Game& game, int set, Word& verb, Word& noun, Word& object);
 
 }  // namespace quelm

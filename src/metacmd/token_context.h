@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "driver/game.h"
-#include "world/text.h"
+#include "game/game.h"
+#include "base/text.h"
 
 namespace quelm {
 

@@ -1,6 +1,6 @@
 #include "parser/look_ahead.h"
 
-#include "driver/game.h"
+#include "game/game.h"
 #include "parser/vocabulary.h"
 
 namespace quelm {

@@ -4,18 +4,12 @@
 #include <array>
 #include <string>
 
-#include "driver/game.h"
+#include "game/game.h"
 #include "parser/noun_resolution.h"
-#include "world/text_helpers.h"
+#include "base/text_helpers.h"
 
 namespace quelm {
 namespace {
-
-// The working copy of ReplaceAll may grow this far before the result is cut to a line.
-constexpr std::size_t kWorkingCapacity = 255;
-// Enough for every rewriting of a 255-character copy; a guard against a pair of texts whose
-// replacements keep feeding each other.
-constexpr int kMaxReplacements = 4096;
 
 struct Rewrite {
   std::string_view find;
@@ -32,10 +26,6 @@ constexpr std::array<Rewrite, 8> kInputRewrites = {{
     {" NEAR BY ", " BY "},
     {" NEXT TO ", " NEAR "},
 }};
-
-bool IsWordChar(char c) {
-  return c == '-' || c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
 
 struct Addressee {
   std::string_view keyword;
@@ -54,43 +44,8 @@ Word NameAsAddressed(std::string_view word) {
 
 }  // namespace
 
-void ReplaceAll(std::string_view find, std::string_view replacement, Line& text, bool lowerReplacement) {
-  if (find.empty()) return;
-  const std::string with = lowerReplacement ? LowerCase(replacement) : std::string(replacement);
-  // A replacement that holds find would be found again for ever: such a pair is applied in one
-  // pass, the search going on after each inserted replacement.
-  const bool onePass = Contains(with, find);
-  std::string copy(text.view());
-  std::size_t from = 0;
-  for (int done = 0; done < kMaxReplacements; ++done) {
-    const std::size_t at = copy.find(find, from);
-    if (at == std::string::npos) break;
-    copy.replace(at, find.size(), with);
-    if (copy.size() > kWorkingCapacity) copy.resize(kWorkingCapacity);
-    // The text before the occurrence held no match, so the next search may start where a match
-    // could first overlap the replacement; that is the same as searching from the start again.
-    from = onePass ? at + with.size() : (at >= find.size() - 1 ? at - (find.size() - 1) : 0);
-  }
-  text = copy;
-}
-
 void NormaliseInput(Line& text) {
   for (const Rewrite& rewrite : kInputRewrites) ReplaceAll(rewrite.find, rewrite.replacement, text, false);
-}
-
-Word FirstWord(std::string_view text) {
-  std::size_t start = 0;
-  while (start < text.size() && !IsWordChar(text[start])) ++start;
-  std::size_t end = start;
-  while (end < text.size() && IsWordChar(text[end])) ++end;
-  return text.substr(start, end - start);
-}
-
-Line RestAfterFirstWord(std::string_view text) {
-  const Word w = FirstWord(text);
-  if (w.empty()) return " ";
-  const std::size_t at = text.find(w.view());
-  return std::string(text.substr(at + w.size())) + " ";
 }
 
 void RecogniseAddressee(Game& game, Line& text) {

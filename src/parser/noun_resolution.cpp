@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "driver/game.h"
+#include "game/game.h"
 #include "parser/vocabulary.h"
-#include "verbs/verb_helpers.h"
-#include "world/text_helpers.h"
+#include "world/thing_words.h"
+#include "base/text_helpers.h"
 
 namespace quelm {
 namespace {

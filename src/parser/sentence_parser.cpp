@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "driver/game.h"
+#include "game/game.h"
 #include "parser/look_ahead.h"
 #include "parser/noun_resolution.h"
 #include "parser/verb_words.h"
 #include "parser/vocabulary.h"
-#include "verbs/verb_table.h"
+#include "world/verb_table.h"
 
 namespace quelm {
 namespace {

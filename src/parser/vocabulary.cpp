@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "world/text_helpers.h"
+#include "base/text_helpers.h"
 
 namespace quelm {
 namespace {

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "world/text.h"
+#include "base/text.h"
 #include "world/world.h"
 
 namespace quelm {

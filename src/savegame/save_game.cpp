@@ -3,13 +3,12 @@
 #include <optional>
 #include <string>
 
-#include "driver/game.h"
+#include "game/game.h"
 #include "savegame/save_file_reader.h"
-#include "savegame/save_file_system.h"
 #include "savegame/save_file_writer.h"
 #include "savegame/save_names.h"
 #include "savegame/saved_games_list.h"
-#include "world/room_description.h"
+#include "world/describe/room_description.h"
 
 namespace quelm {
 namespace {
@@ -64,10 +63,7 @@ void ShowRestoredGame(Game& game) {
 
 }  // namespace
 
-void SaveGame(Game& game) { SaveGame(game, RealFileSystem()); }
-void RestoreGame(Game& game) { RestoreGame(game, RealFileSystem()); }
-
-void SaveGame(Game& game, SaveFileSystem& files) {
+void SaveGame(Game& game) {
   const auto fileName =
       AskSaveName(game, "Name to save under (1-8 characters, CR to abort): ", /*blankLineAfter=*/false, kSaveNameRefused);
   if (!fileName) return;
@@ -81,16 +77,16 @@ void SaveGame(Game& game, SaveFileSystem& files) {
   const std::int16_t savesBefore = state.saveCount;
   state.saveCount = Add16(savesBefore, 1);
   const std::string text = SaveFileText(game.world, game.datFileName, game.descriptions.RecordCount());
-  const WriteOutcome outcome = files.WriteFileAtomically(game.directory.PathFor(*fileName), text);
+  const WriteOutcome outcome = game.files.WriteFileAtomically(game.directory.PathFor(*fileName), text);
   if (outcome == WriteOutcome::Written) return;
   state.saveCount = savesBefore;
   game.out.WriteLine(outcome == WriteOutcome::DiskFull ? kDiskFull : kWriteFailed);
 }
 
-void RestoreGame(Game& game, SaveFileSystem& files) {
-  if (!ListSavedGames(game, files)) {
+void RestoreGame(Game& game) {
+  if (!ListSavedGames(game)) {
     game.WaitForReturn();
-    if (!ListSavedGames(game, files)) return;
+    if (!ListSavedGames(game)) return;
   }
   const auto fileName = AskSaveName(game, "Name saved under (1-8 characters, CR to abort): ", /*blankLineAfter=*/true,
                                     kRestoreNameRefused);
@@ -99,7 +95,7 @@ void RestoreGame(Game& game, SaveFileSystem& files) {
     game.out.WriteLine("File not found, can't restore " + *fileName);
     return;
   }
-  const auto bytes = files.ReadFile(game.directory.PathFor(*fileName), kMaxSaveFileBytes);
+  const auto bytes = game.files.ReadFile(game.directory.PathFor(*fileName), kMaxSaveFileBytes);
   if (!bytes) {
     game.out.WriteLine(kReadFailed);
     return;

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <strings.h>
 
-#include "driver/game.h"
-#include "savegame/save_file_system.h"
+#include "game/game.h"
 #include "savegame/save_names.h"
-#include "world/text_helpers.h"
+#include "base/text_helpers.h"
 
 namespace quelm {
 namespace {
@@ -26,7 +25,7 @@ std::string ListedName(const std::string& fileName) {
 
 }  // namespace
 
-std::vector<std::string> SavedGameNames(SaveFileSystem& files, const std::string& directory) {
+std::vector<std::string> SavedGameNames(FileSystem& files, const std::string& directory) {
   std::vector<std::string> names;
   for (const std::string& file : files.ListFiles(directory)) {
     if (IsSaveFileName(file)) names.push_back(ListedName(file));
@@ -36,8 +35,8 @@ std::vector<std::string> SavedGameNames(SaveFileSystem& files, const std::string
   return names;
 }
 
-bool ListSavedGames(Game& game, SaveFileSystem& files) {
-  const std::vector<std::string> names = SavedGameNames(files, game.directory.path());
+bool ListSavedGames(Game& game) {
+  const std::vector<std::string> names = SavedGameNames(game.files, game.directory.path());
   if (names.empty()) {
     game.out.WriteLine("No saved files on this disk.  Please insert another disk and try again.");
     return false;

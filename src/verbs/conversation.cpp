@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "driver/game.h"
+#include "game/game.h"
 #include "parser/noun_resolution.h"
-#include "world/text_helpers.h"
+#include "base/text_helpers.h"
 
 namespace quelm {
 namespace {

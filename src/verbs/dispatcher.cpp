@@ -4,7 +4,7 @@
 #include <string>
 
 #include "console/transcript.h"
-#include "driver/game.h"
+#include "game/game.h"
 #include "fate/score.h"
 #include "parser/noun_resolution.h"
 #include "savegame/save_game.h"
@@ -16,8 +16,8 @@
 #include "verbs/putting.h"
 #include "verbs/refusal.h"
 #include "verbs/taking.h"
-#include "verbs/verb_table.h"
-#include "world/text_helpers.h"
+#include "world/verb_table.h"
+#include "base/text_helpers.h"
 
 namespace quelm {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "driver/game.h"
+#include "game/game.h"
 #include "parser/noun_resolution.h"
 #include "verbs/handling.h"
-#include "verbs/verb_helpers.h"
-#include "world/message_printer.h"
-#include "world/text_helpers.h"
+#include "world/thing_words.h"
+#include "world/describe/message_printer.h"
+#include "base/text_helpers.h"
 
 namespace quelm {
 

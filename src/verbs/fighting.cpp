@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "driver/game.h"
+#include "game/game.h"
 #include "parser/noun_resolution.h"
 #include "parser/vocabulary.h"
-#include "verbs/creature_words.h"
+#include "world/thing_words.h"
 #include "verbs/putting.h"
-#include "world/text_helpers.h"
+#include "base/text_helpers.h"
 
 namespace quelm {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "driver/game.h"
+#include "game/game.h"
 #include "verbs/taking.h"
-#include "world/room_description.h"
-#include "world/text_helpers.h"
+#include "world/describe/room_description.h"
+#include "base/text_helpers.h"
 
 namespace quelm {
 namespace {

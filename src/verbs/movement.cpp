@@ -1,11 +1,12 @@
+#include "world/thing_moves.h"
 #include "verbs/movement.h"
 
 #include <array>
 #include <string>
 
-#include "driver/game.h"
-#include "world/message_printer.h"
-#include "world/text_helpers.h"
+#include "game/game.h"
+#include "world/describe/message_printer.h"
+#include "base/text_helpers.h"
 
 namespace quelm {
 namespace {
@@ -107,13 +108,6 @@ void ListExits(Game& game) {
     game.out.BlankLine();
   }
   game.CountLine();
-}
-
-void MoveFollowers(World& world, int fromRoom, int toRoom) {
-  for (int c = kFirstCreature; c <= world.state.lastCreature; ++c) {
-    CreatureRecord& creature = world.Creature(c);
-    if (creature.location == fromRoom && creature.followsPlayer) creature.location = static_cast<ObjectId>(toRoom);
-  }
 }
 
 }  // namespace quelm

@@ -6,11 +6,8 @@
 namespace quelm {
 
 struct Game;
-class World;
 
 void Move(Game& game, std::string_view direction);
 void ListExits(Game& game);
-// Every creature in fromRoom that follows the player goes to toRoom.
-void MoveFollowers(World& world, int fromRoom, int toRoom);
 
 }  // namespace quelm

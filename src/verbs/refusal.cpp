@@ -1,6 +1,6 @@
 #include "verbs/refusal.h"
 
-#include "driver/game.h"
+#include "game/game.h"
 
 namespace quelm {
 

@@ -1,9 +1,9 @@
 // HELP, WAIT, YELL and QUIT.
 #include <string>
 
-#include "driver/game.h"
+#include "game/game.h"
 #include "verbs/conversation.h"
-#include "world/message_printer.h"
+#include "world/describe/message_printer.h"
 
 namespace quelm {
 

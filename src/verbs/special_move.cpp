@@ -1,8 +1,9 @@
+#include "world/thing_moves.h"
 #include "verbs/special_move.h"
 
-#include "driver/game.h"
+#include "game/game.h"
 #include "verbs/movement.h"
-#include "world/message_printer.h"
+#include "world/describe/message_printer.h"
 
 namespace quelm {
 
@@ -20,11 +21,6 @@ void SpecialMove(Game& game, int destination) {
   world.state.currentRoom = Wrap16(destination);
   // The room description after this sentence then shows the destination in full.
   world.Room(destination).visited = false;
-}
-
-bool HasText(const World& world, TextKind kind, int number) {
-  const DescriptionRef ref = world.TextRef(kind, number);
-  return ref.first >= 1 && ref.count >= 1;
 }
 
 }  // namespace quelm

@@ -15,7 +15,4 @@ bool SpecialMoveApplies(const World& world, int id);
 // destination as if for the first time.
 void SpecialMove(Game& game, int destination);
 
-// Whether a room, noun or creature has a text of this kind: first line and line count at least 1.
-bool HasText(const World& world, TextKind kind, int number);
-
 }  // namespace quelm

@@ -1,13 +1,14 @@
+#include "world/thing_moves.h"
 #include "verbs/taking.h"
 
 #include <algorithm>
 #include <string>
 
-#include "driver/game.h"
+#include "game/game.h"
 #include "parser/noun_resolution.h"
-#include "verbs/creature_words.h"
-#include "verbs/verb_helpers.h"
-#include "world/text_helpers.h"
+#include "world/thing_words.h"
+#include "world/thing_words.h"
+#include "base/text_helpers.h"
 
 namespace quelm {
 namespace {

@@ -2,14 +2,15 @@
 
 #include <string>
 
-#include "driver/game.h"
+#include "world/thing_moves.h"
+#include "game/game.h"
 #include "parser/noun_resolution.h"
 #include "parser/vocabulary.h"
-#include "verbs/creature_words.h"
+#include "world/thing_words.h"
 #include "verbs/putting.h"
 #include "verbs/taking.h"
-#include "verbs/verb_helpers.h"
-#include "world/text_helpers.h"
+#include "world/thing_words.h"
+#include "base/text_helpers.h"
 
 namespace quelm {
 namespace {

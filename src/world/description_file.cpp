@@ -1,44 +1,36 @@
 #include "world/description_file.h"
 
-#include <array>
 #include <cstdint>
+#include <span>
 
-#include "world/fatal.h"
+#include "base/game_end.h"
 #include "world/record_layout.h"
 
 namespace quelm {
+namespace {
+// A text reference reaches at most record 32767 + 32767: the records after that are never read.
+constexpr std::size_t kReachableRecords = 65536;
+}  // namespace
 
-DescriptionFile::~DescriptionFile() { Close(); }
-
-bool DescriptionFile::Open(const std::string& path, std::string displayName) {
-  Close();
+bool DescriptionFile::Open(FileSystem& files, const std::string& path, std::string displayName) {
   displayName_ = std::move(displayName);
-  file_ = std::fopen(path.c_str(), "rb");
-  if (!file_) return false;
-  if (std::fseek(file_, 0, SEEK_END) == 0) {
-    long bytes = std::ftell(file_);
-    recordCount_ = bytes > 0 ? bytes / static_cast<long>(kDescriptionLineSize) : 0;
-  }
+  auto file = files.ReadRecords(path, kDescriptionLineSize, kReachableRecords);
+  records_.clear();
+  recordCount_ = 0;
+  if (!file) return false;
+  records_ = std::move(file->bytes);
+  recordCount_ = file->recordCount;
   return true;
 }
 
-void DescriptionFile::Close() {
-  if (file_) std::fclose(file_);
-  file_ = nullptr;
-  recordCount_ = 0;
-}
-
-Line DescriptionFile::ReadRecord(long n) {
-  std::array<std::uint8_t, kDescriptionLineSize> bytes{};
-  if (!file_ || n < 0 || n >= recordCount_) {
+Line DescriptionFile::ReadRecord(long n) const {
+  const long held = static_cast<long>(records_.size() / kDescriptionLineSize);
+  if (n < 0 || n >= recordCount_ || n >= held) {
     FatalGameFileError(displayName_, "text record " + std::to_string(n) + " lies beyond the end of the file (" +
                                          std::to_string(recordCount_) + " records)");
   }
-  if (std::fseek(file_, n * static_cast<long>(kDescriptionLineSize), SEEK_SET) != 0 ||
-      std::fread(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
-    FatalGameFileError(displayName_, "text record " + std::to_string(n) + " cannot be read");
-  }
-  return DecodeDescriptionLine(bytes);
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(records_.data()) + n * kDescriptionLineSize;
+  return DecodeDescriptionLine(std::span<const std::uint8_t>(bytes, kDescriptionLineSize));
 }
 
 }  // namespace quelm

@@ -6,26 +6,28 @@
 #include <string>
 #include <string_view>
 
+#include "base/file_system.h"
+
 namespace quelm {
 
 class GameDirectory {
  public:
-  GameDirectory() = default;
-  explicit GameDirectory(std::string path) : path_(std::move(path)) {}
+  explicit GameDirectory(FileSystem& files, std::string path = ".") : files_(&files), path_(std::move(path)) {}
 
+  FileSystem& files() const { return *files_; }
   const std::string& path() const { return path_; }
-  // Whether the directory exists and can be read.
+  // Whether the directory exists.
   bool Exists() const;
   // The path of the file of this name, found in any case; nothing when there is none.
   std::optional<std::string> Find(std::string_view name) const;
   // The path under which the file is read or written: the one found, or the name as given.
   std::string PathFor(std::string_view name) const;
-  // True when a file of this name can be opened for reading.
+  // True when a file of this name can be read.
   bool FileExists(std::string_view name) const;
 
  private:
-  std::string Join(std::string_view name) const;
-  std::string path_ = ".";
+  FileSystem* files_;
+  std::string path_;
 };
 
 }  // namespace quelm

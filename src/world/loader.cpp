@@ -1,18 +1,16 @@
 #include "world/loader.h"
 
-#include <fstream>
-#include <iterator>
 #include <span>
 #include <vector>
 
-#include "driver/game.h"
-#include "world/fatal.h"
 #include "world/index_file.h"
-#include "world/message_printer.h"
 #include "world/record_layout.h"
 
 namespace quelm {
 namespace {
+
+// No index file comes near this; the rest of a larger one is not read.
+constexpr std::size_t kMaxIndexFileBytes = 4 * 1024 * 1024;
 
 // The reading of one game: each step either fills its part of the world or names the problem.
 class GameFileReader {
@@ -27,7 +25,6 @@ class GameFileReader {
  private:
   std::string FileName(std::string_view extension) const { return baseName_ + std::string(extension); }
   std::string PathOf(std::string_view extension) const { return directory_.PathFor(FileName(extension)); }
-  std::optional<std::vector<std::uint8_t>> ReadFile(std::string_view extension) const;
 
   bool ReadHeader(IndexFileReader& index);
   bool ReadTexts(IndexFileReader& index);
@@ -43,14 +40,6 @@ class GameFileReader {
   World& world_;
   GameState& state_;
 };
-
-std::optional<std::vector<std::uint8_t>> GameFileReader::ReadFile(std::string_view extension) const {
-  auto path = directory_.Find(FileName(extension));
-  if (!path) return std::nullopt;
-  std::ifstream file(*path, std::ios::binary);
-  if (!file) return std::nullopt;
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 bool GameFileReader::ReadHeader(IndexFileReader& index) {
   struct Item {
@@ -164,9 +153,10 @@ bool GameFileReader::ReadTexts(IndexFileReader& index) {
 }
 
 std::optional<LoadError> GameFileReader::ReadIndexFile() {
-  auto bytes = ReadFile(".DA1");
-  if (!bytes) return LoadError{PathOf(".DA1"), "cannot be opened"};
-  IndexFileReader index(std::string(bytes->begin(), bytes->end()));
+  auto path = directory_.Find(FileName(".DA1"));
+  auto text = path ? directory_.files().ReadFile(*path, kMaxIndexFileBytes) : std::nullopt;
+  if (!text) return LoadError{PathOf(".DA1"), "cannot be opened"};
+  IndexFileReader index(std::move(*text));
   if (!ReadHeader(index)) return LoadError{PathOf(".DA1"), index.Problem()};
   if (auto error = CheckCapacities()) return error;
   if (!ReadTexts(index)) return LoadError{PathOf(".DA1"), index.Problem()};
@@ -176,15 +166,16 @@ std::optional<LoadError> GameFileReader::ReadIndexFile() {
 template <class Record, class Decode>
 std::optional<LoadError> GameFileReader::ReadRecordFile(std::string_view extension, std::size_t recordSize,
                                                         int count, std::string_view what, Decode decode) {
-  auto bytes = ReadFile(extension);
-  if (!bytes) return LoadError{PathOf(extension), "cannot be opened"};
   count = std::max(count, 0);
-  const std::size_t held = bytes->size() / recordSize;
-  if (held < static_cast<std::size_t>(count)) {
+  auto path = directory_.Find(FileName(extension));
+  auto file = path ? directory_.files().ReadRecords(*path, recordSize, static_cast<std::size_t>(count)) : std::nullopt;
+  if (!file) return LoadError{PathOf(extension), "cannot be opened"};
+  const long held = file->recordCount;
+  if (held < count) {
     return LoadError{PathOf(extension), "the file holds " + std::to_string(held) + " " + std::string(what) +
                                             " records; the index file counts " + std::to_string(count)};
   }
-  std::span<const std::uint8_t> all(*bytes);
+  std::span<const std::uint8_t> all(reinterpret_cast<const std::uint8_t*>(file->bytes.data()), file->bytes.size());
   for (int i = 0; i < count; ++i) decode(i, all.subspan(static_cast<std::size_t>(i) * recordSize, recordSize));
   return std::nullopt;
 }
@@ -213,7 +204,7 @@ std::optional<LoadError> GameFileReader::ReadRecords() {
 
 std::optional<LoadError> GameFileReader::OpenDescriptions(DescriptionFile& descriptions) {
   const std::string path = PathOf(".D$$");
-  if (!descriptions.Open(path, path)) return LoadError{path, "cannot be opened"};
+  if (!descriptions.Open(directory_.files(), path, path)) return LoadError{path, "cannot be opened"};
   return std::nullopt;
 }
 
@@ -225,26 +216,6 @@ std::optional<LoadError> ReadGameFiles(const GameDirectory& directory, std::stri
   if (auto error = reader.ReadIndexFile()) return error;
   if (auto error = reader.ReadRecords()) return error;
   return reader.OpenDescriptions(descriptions);
-}
-
-void LoadGame(Game& game) {
-  GameState& state = game.world.state;
-  // Start-up has set these before loading; everything else starts afresh.
-  const bool newLifeStarted = state.newLifeStarted;
-  const ObjectId lastDescribedRoom = state.lastDescribedRoom;
-  const std::int16_t bonusScore = state.bonusScore;
-  state = GameState{};
-  state.newLifeStarted = newLifeStarted;
-  state.lastDescribedRoom = lastDescribedRoom;
-  state.bonusScore = bonusScore;
-
-  if (auto error = ReadGameFiles(game.directory, game.baseName, game.world, game.descriptions)) {
-    FatalGameFileError(error->file, error->problem);
-  }
-  if (state.introStart >= 1) {
-    game.console.ClearWindow();
-    PrintText(game, TextKind::Intro, 0);
-  }
 }
 
 }  // namespace quelm

@@ -1,6 +1,6 @@
 #pragma once
 // Reading a compiled game: the index file, the room, noun, creature and command files, and the
-// description file, which stays open.
+// description file, which is kept for the whole run.
 
 #include <optional>
 #include <string>
@@ -11,8 +11,6 @@
 #include "world/world.h"
 
 namespace quelm {
-
-struct Game;
 
 // What is wrong with a game file: the file's name and the problem.
 struct LoadError {
@@ -25,9 +23,5 @@ struct LoadError {
 // checked against the capacities and the record files; nothing read is trusted beyond that.
 std::optional<LoadError> ReadGameFiles(const GameDirectory& directory, std::string_view baseName, World& world,
                                        DescriptionFile& descriptions);
-
-// The start-up load: resets GameState, reads the files (a broken file ends the program with a
-// report naming it) and shows the introduction.
-void LoadGame(Game& game);
 
 }  // namespace quelm

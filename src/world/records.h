@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "world/text.h"
+#include "base/text.h"
 #include "world/types.h"
 
 namespace quelm {

@@ -1,8 +1,9 @@
 #pragma once
-// Numbers of the game: object numbers and 16-bit arithmetic.
+// Object numbers and the capacities of a game's tables.
 
 #include <cstdint>
-#include <string>
+
+#include "base/numbers.h"
 
 namespace quelm {
 
@@ -29,12 +30,5 @@ inline constexpr int kQuestionCount = 25;
 inline constexpr int kVerbCount = 106;
 inline constexpr int kAnybody = 106;
 inline constexpr int kEverybody = 107;
-
-// Game numbers are 16-bit and wrap as 16-bit arithmetic does.
-inline std::int16_t Wrap16(int value) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(value)); }
-inline std::int16_t Add16(std::int16_t a, int b) { return Wrap16(int{a} + b); }
-
-// A number in its shortest decimal form, with a minus sign when negative.
-inline std::string NumberText(int value) { return std::to_string(value); }
 
 }  // namespace quelm

@@ -1,6 +1,6 @@
 #include "world/world.h"
 
-#include "world/text_helpers.h"
+#include "base/text_helpers.h"
 
 namespace quelm {
 namespace {
@@ -198,6 +198,11 @@ bool World::RoomIsLit() const {
     if (Noun(n).isLightSource && Noun(n).isOn && here(n)) return true;
   }
   return false;
+}
+
+bool HasText(const World& world, TextKind kind, int number) {
+  const DescriptionRef ref = world.TextRef(kind, number);
+  return ref.first >= 1 && ref.count >= 1;
 }
 
 }  // namespace quelm

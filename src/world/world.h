@@ -107,4 +107,7 @@ class World {
   DescriptionRef noCreatureText_;
 };
 
+// Whether a room, noun or creature has a text of this kind: first line and line count at least 1.
+bool HasText(const World& world, TextKind kind, int number);
+
 }  // namespace quelm

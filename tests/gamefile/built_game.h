@@ -10,6 +10,7 @@
 
 #include "gamefile/game_builder.h"
 #include "support/temp_dir.h"
+#include "support/test_game.h"
 #include "world/loader.h"
 
 namespace quelm::testing {
@@ -43,7 +44,7 @@ struct LoadedGame {
   explicit LoadedGame(const json& game) {
     auto error = gamefile::BuildGame(game, dir.str());
     EXPECT_FALSE(error.has_value()) << *error;
-    auto problem = ReadGameFiles(GameDirectory(dir.str()), game.at("name").get<std::string>(), *world, descriptions);
+    auto problem = ReadGameFiles(GameDirectory(TestDisk(), dir.str()), game.at("name").get<std::string>(), *world, descriptions);
     EXPECT_FALSE(problem.has_value()) << problem->file << ": " << problem->problem;
   }
 

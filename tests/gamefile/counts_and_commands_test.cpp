@@ -37,7 +37,7 @@ TEST(Counts, OverridesReplaceTheComputedCountsAndAreDumpedOnlyThen) {
   })"_json, dir.str()), std::nullopt);
   World world;
   DescriptionFile descriptions;
-  ASSERT_FALSE(ReadGameFiles(GameDirectory(dir.str()), "OVER", world, descriptions).has_value());
+  ASSERT_FALSE(ReadGameFiles(GameDirectory(TestDisk(), dir.str()), "OVER", world, descriptions).has_value());
   EXPECT_EQ(world.Room(2).contentsCount, 3);
   EXPECT_EQ(world.state.carriedCount, 7);
   EXPECT_EQ(world.state.wornCount, 0);

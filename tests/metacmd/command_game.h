@@ -14,12 +14,13 @@
 
 #include "console/frontend/plain_console.h"
 #include "console/printer.h"
-#include "driver/game.h"
+#include "game/game.h"
 #include "gamefile/game_builder.h"
 #include "metacmd/run_commands.h"
 #include "support/temp_dir.h"
 #include "support/test_game.h"
 #include "world/loader.h"
+#include "world/verb_table.h"
 
 namespace quelm::testing {
 
@@ -34,17 +35,22 @@ class RecordingConsole : public PlainConsole {
 
 class CommandGame {
  public:
-  // input: the lines typed at the questions, each ended by "\n". At its end InputEnded is thrown.
+  // input: the lines typed at the questions, each ended by "\n". At its end GameEnd is thrown.
   explicit CommandGame(const nlohmann::json& json, const std::string& input = "")
-      : input_(input), console_(input_, output_, /*inputIsTerminal=*/false), game_(console_, printer_) {
-    game_.onInputEnded = [](Game&) { throw InputEnded{}; };
+      : input_(input),
+        console_(input_, output_, /*inputIsTerminal=*/false),
+        printer_(TestDisk()),
+        game_(console_, printer_, TestDisk()) {
     auto error = gamefile::BuildGame(json, dir_.str());
     EXPECT_FALSE(error.has_value()) << *error;
-    auto problem = ReadGameFiles(GameDirectory(dir_.str()), json.at("name").get<std::string>(), game_.world,
+    auto problem = ReadGameFiles(GameDirectory(TestDisk(), dir_.str()), json.at("name").get<std::string>(), game_.world,
                                  game_.descriptions);
     EXPECT_FALSE(problem.has_value()) << problem->file << ": " << problem->problem;
     game_.randomEngine.seed(1);
   }
+
+  // The set the passes try, when a test chooses it (the ANYBODY set, say).
+  int passSet = -1;
 
   Game& game() { return game_; }
   World& world() { return game_.world; }
@@ -70,15 +76,22 @@ class CommandGame {
   // The main pass for the sentence.
   void RunMainPass() {
     ParsedCommand& s = sentence();
-    RunCommands(game_, s.verbWord, s.nounWord, s.objectWord);
+    RunCommands(game_, SetOf(s.verbWord), s.verbWord, s.nounWord, s.objectWord);
   }
   // A pass for the verb's set with the sentence's noun and object, leaving the sentence's verb.
   void RunPass(const std::string& verb) {
     Word v = verb, n = sentence().nounWord, o = sentence().objectWord;
-    RunCommands(game_, v, n, o);
+    RunCommands(game_, SetOf(v), v, n, o);
   }
 
  private:
+  // The set of the verb, or of the addressee when one is addressed; passSet when it is set.
+  int SetOf(const Word& verb) {
+    const int addressee = game_.parser.addressee;
+    if (passSet >= 0) return passSet;
+    return addressee != 0 ? addressee : VerbIndex(verb);
+  }
+
   std::string NameOfThing(int id) {
     if (world().IsNoun(id)) return world().Noun(id).name.str();
     if (world().IsCreature(id)) return world().Creature(id).name.str();

@@ -32,8 +32,8 @@ SetUp In(int room) { return [=](CommandGame& g) { g.state().currentRoom = static
 // The ANYBODY pass, in which the commands see the addressee (a creature, 106 or 107).
 SetUp Addressing(int addressee) {
   return [=](CommandGame& g) {
-    g.game().parser.savedAddressee = static_cast<std::int16_t>(addressee);
-    g.game().parser.addressee = kAnybody;
+    g.game().parser.addressee = static_cast<std::int16_t>(addressee);
+    g.passSet = kAnybody;
   };
 }
 

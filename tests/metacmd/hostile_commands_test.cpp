@@ -84,7 +84,7 @@ TEST(HostileCommands, AnyTokensAndParametersAreSafe) {
     g.SetSentence("WAIT", AnyNumber(random), AnyNumber(random));
     try {
       for (int sentence = 0; sentence < 4; ++sentence) g.RunMainPass();
-    } catch (const InputEnded&) {
+    } catch (const GameEnd&) {
     }
     ExpectCountsMatchLocations(world);
   }

@@ -61,8 +61,8 @@ TEST(GetNumberInput, WithOneNumberAnyReplyIsTaken) {
 TEST(GetNumberInput, EndsWhenTheInputEnds) {
   CommandGame g(WithNumberQuestion(1, 2), "7\n");
   g.SetSentence("WAIT");
-  EXPECT_THROW(g.RunPass("WAIT"), InputEnded);
-  EXPECT_EQ(g.TakeOutput(), "What number (from 1 to 2) ? 7\nWhat number (from 1 to 2) ? ");
+  EXPECT_THROW(g.RunPass("WAIT"), GameEnd);
+  EXPECT_EQ(g.TakeOutput(), "What number (from 1 to 2) ? 7\nWhat number (from 1 to 2) ? \n");
 }
 
 json WithQuestion(int q) {

@@ -186,7 +186,7 @@ TEST(SentenceParserRobustness, AnyTypedLineEnds) {
         EXPECT_LE(c.verbWord.size(), 22u);
         EXPECT_LE(c.typedVerb.size(), 22u);
       }
-    } catch (const InputEnded&) {
+    } catch (const GameEnd&) {
       break;
     }
     t.TakeOutput();

@@ -8,7 +8,7 @@
 #include <limits>
 #include <set>
 
-#include "savegame/save_file_system.h"
+#include "base/file_system.h"
 #include "savegame/save_fixture.h"
 #include "savegame/save_game.h"
 
@@ -19,12 +19,17 @@ const std::string kSavePrompt = "Name to save under (1-8 characters, CR to abort
 const std::string kDiskFull = "Not enough disk space - game not saved\n";
 const std::string kWriteError = "Error writing saved game - game not saved\n";
 
-// The real disk, whose writes stop with writeErrno once capacity bytes are written, and whose
-// flush to the disk fails with syncErrno when that is set.
+constexpr std::size_t kUnlimited = std::numeric_limits<std::size_t>::max();
+
+// The real disk, which from Fail() on stops its writes with writeErrno once capacity bytes are
+// written, and fails its flush to the disk with syncErrno when that is set.
 class FailingDisk : public DiskFileSystem {
  public:
-  FailingDisk(std::size_t capacity, int writeErrno, int syncErrno = 0)
-      : capacity_(capacity), writeErrno_(writeErrno), syncErrno_(syncErrno) {}
+  void Fail(std::size_t capacity, int writeErrno, int syncErrno = 0) {
+    capacity_ = capacity;
+    writeErrno_ = writeErrno;
+    syncErrno_ = syncErrno;
+  }
 
  protected:
   long WriteSome(int fd, const char* data, std::size_t size) override {
@@ -43,13 +48,11 @@ class FailingDisk : public DiskFileSystem {
   }
 
  private:
-  std::size_t capacity_;
-  int writeErrno_;
-  int syncErrno_;
+  std::size_t capacity_ = kUnlimited;
+  int writeErrno_ = 0;
+  int syncErrno_ = 0;
   std::size_t written_ = 0;
 };
-
-constexpr std::size_t kUnlimited = std::numeric_limits<std::size_t>::max();
 
 std::set<std::string> FilesIn(const TempDir& dir) {
   std::set<std::string> names;
@@ -75,14 +78,15 @@ TEST(DiskFailure, AFailedSaveKeepsTheOldFileAndIsNotCounted) {
       {"the flush fails", kUnlimited, 0, EIO, kWriteError},
   };
   for (const FailureCase& c : cases) {
-    SaveFixture f("castle\ncastle\ny\n");
+    FailingDisk disk;
+    SaveFixture f("castle\ncastle\ny\n", disk);
     SaveGame(f.game());
     const std::string earlier = f.dir().Read("CASTLE.$AV");
     f.TakeOutput();
     f.state().variables[0] = 42;
 
-    FailingDisk disk(c.capacity, c.writeErrno, c.syncErrno);
-    SaveGame(f.game(), disk);
+    disk.Fail(c.capacity, c.writeErrno, c.syncErrno);
+    SaveGame(f.game());
 
     EXPECT_EQ(f.TakeOutput(), kSavePrompt + "CASTLE\nFile exists. Overwrite (y/n)?Y\n" + c.message) << c.what;
     EXPECT_EQ(f.dir().Read("CASTLE.$AV"), earlier) << c.what;
@@ -92,9 +96,10 @@ TEST(DiskFailure, AFailedSaveKeepsTheOldFileAndIsNotCounted) {
 }
 
 TEST(DiskFailure, AFirstSaveOnAFullDiskLeavesNoFile) {
-  SaveFixture f("castle\n");
-  FailingDisk disk(10, ENOSPC);
-  SaveGame(f.game(), disk);
+  FailingDisk disk;
+  disk.Fail(10, ENOSPC);
+  SaveFixture f("castle\n", disk);
+  SaveGame(f.game());
   EXPECT_EQ(f.TakeOutput(), kSavePrompt + "CASTLE\n" + kDiskFull);
   EXPECT_EQ(FilesIn(f.dir()), (std::set<std::string>{"TEST.D$$"}));
   EXPECT_EQ(f.state().saveCount, 0);

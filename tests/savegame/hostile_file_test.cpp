@@ -6,19 +6,20 @@
 #include <random>
 #include <vector>
 
-#include "savegame/save_file_system.h"
+#include "base/file_system.h"
 #include "savegame/save_fixture.h"
 #include "savegame/save_game.h"
 
 namespace quelm::testing {
 namespace {
 
-// The disk, except that every file read has the content given last.
+// The disk, except that once content is planted every file read has it.
 class PlantedFile : public DiskFileSystem {
  public:
-  std::string content;
-  std::optional<std::string> ReadFile(const std::string&, std::size_t maxBytes) override {
-    return content.substr(0, maxBytes);
+  std::optional<std::string> content;
+  std::optional<std::string> ReadFile(const std::string& path, std::size_t maxBytes) override {
+    if (!content) return DiskFileSystem::ReadFile(path, maxBytes);
+    return content->substr(0, maxBytes);
   }
 };
 
@@ -45,7 +46,8 @@ TEST(HostileSaveFile, DamagedFilesNeverBreakTheGame) {
   constexpr int kRounds = 300;
   std::string input;
   for (int i = 0; i < kRounds + 1; ++i) input += "good\n";
-  SaveFixture f(input);
+  PlantedFile disk;
+  SaveFixture f(input, disk);
   f.world().Room(2).lightRequirement = 1;    // any light: every noun is looked at
   f.world().Room(4).lightRequirement = 300;  // the lamp: its holders are followed
   SaveGame(f.game());
@@ -58,7 +60,6 @@ TEST(HostileSaveFile, DamagedFilesNeverBreakTheGame) {
   }
 
   std::mt19937 random(20240611);
-  PlantedFile disk;
   int restored = 0;
   for (int round = 0; round < kRounds; ++round) {
     std::vector<std::string> damaged = lines;
@@ -68,9 +69,9 @@ TEST(HostileSaveFile, DamagedFilesNeverBreakTheGame) {
       damaged[2 + random() % (damaged.size() - 2)] = numbersOnly ? RandomNumber(random) : RandomLine(random);
     }
     if (random() % 10 == 0) damaged.resize(random() % damaged.size());
-    disk.content.clear();
-    for (const std::string& line : damaged) disk.content += line + (random() % 2 ? "\r\n" : "\n");
-    RestoreGame(f.game(), disk);
+    disk.content = "";
+    for (const std::string& line : damaged) *disk.content += line + (random() % 2 ? "\r\n" : "\n");
+    RestoreGame(f.game());
     if (f.TakeOutput().find("can't restore") == std::string::npos) ++restored;
   }
   // Both roads were taken often: refused files and odd ones read in.

@@ -31,7 +31,7 @@ TEST(SaveFileFormat, EveryValueOnItsLineInOrder) {
   TempDir dir;
   TestGame t("tiny\n");
   Game& game = t.game();
-  game.directory = GameDirectory(dir.str());
+  game.directory = GameDirectory(game.files, dir.str());
   game.baseName = "TINY";
   game.datFileName = "TINY.DAT";
   testing::OpenDescriptions(game, dir, {"one", "two"});  // 3 records with the filler
@@ -103,7 +103,7 @@ TEST(SaveFileFormat, AGameWithoutNounsOrCreaturesEndsAfterItsRooms) {
   TempDir dir;
   TestGame t("bare\n");
   Game& game = t.game();
-  game.directory = GameDirectory(dir.str());
+  game.directory = GameDirectory(game.files, dir.str());
   game.datFileName = "BARE.DAT";
   testing::OpenDescriptions(game, dir, {});
   t.SetUpWorld(/*lastRoom=*/2, /*lastNoun=*/299, /*lastCreature=*/0);

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "savegame/save_file_system.h"
+#include "base/file_system.h"
 #include "savegame/save_fixture.h"
 #include "savegame/save_game.h"
 
@@ -50,7 +50,7 @@ std::string Repeated(const std::string& text, int times) {
 class RestoreFile : public ::testing::Test {
  protected:
   // Every restore types BAD.
-  RestoreFile() : f("good\n" + Repeated("bad\n", 20)) {
+  RestoreFile() : f("good\n" + Repeated("bad\n", 20), disk) {
     World& w = f.world();
     w.state.variables[0] = -7;
     w.Noun(300).location = kCarried;
@@ -69,6 +69,17 @@ class RestoreFile : public ::testing::Test {
     return f.TakeOutput();
   }
 
+  // The disk, whose files can be opened but not read once unreadable is set.
+  class Disk : public DiskFileSystem {
+   public:
+    bool unreadable = false;
+    std::optional<std::string> ReadFile(const std::string& path, std::size_t maxBytes) override {
+      if (unreadable && maxBytes > 0) return std::nullopt;
+      return DiskFileSystem::ReadFile(path, maxBytes);
+    }
+  };
+
+  Disk disk;
   SaveFixture f;
   std::string good;
 };
@@ -156,17 +167,11 @@ TEST_F(RestoreFile, OddValuesAScriptCouldMakeAreTakenAsTheyAre) {
   EXPECT_EQ(f.state().lastDescribedRoom, 5000);
 }
 
-// A disk whose files cannot be read, though they are there.
-class UnreadableDisk : public DiskFileSystem {
- public:
-  std::optional<std::string> ReadFile(const std::string&, std::size_t) override { return std::nullopt; }
-};
-
 TEST_F(RestoreFile, AFileThatCannotBeReadIsRefused) {
-  UnreadableDisk disk;
   f.dir().Write("BAD.$AV", good);
   const std::string before = f.Snapshot();
-  RestoreGame(f.game(), disk);
+  disk.unreadable = true;
+  RestoreGame(f.game());
   EXPECT_EQ(f.TakeOutput(), "Saved files on this disk: BAD GOOD\n\n" + kRestorePrompt +
                                 "BAD\n\nError reading saved game - can't restore\n");
   EXPECT_EQ(f.Snapshot(), before);

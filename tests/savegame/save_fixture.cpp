@@ -7,9 +7,10 @@
 
 namespace quelm::testing {
 
-SaveFixture::SaveFixture(const std::string& input) : test_(std::make_unique<TestGame>(input)) {
+SaveFixture::SaveFixture(const std::string& input, FileSystem& files)
+    : test_(std::make_unique<TestGame>(input, files)) {
   Game& g = game();
-  g.directory = GameDirectory(dir_.str());
+  g.directory = GameDirectory(g.files, dir_.str());
   g.baseName = "TEST";
   g.datFileName = "TEST.DAT";
   OpenDescriptions(g, dir_, {"A cold cellar.", "A dusty attic.", "A long hall."});

@@ -16,7 +16,7 @@ inline constexpr long kTestDescriptionRecords = 4;
 class SaveFixture {
  public:
   // input: the typed lines, each ended by "\n".
-  explicit SaveFixture(const std::string& input = "");
+  explicit SaveFixture(const std::string& input = "", FileSystem& files = TestDisk());
 
   TestGame& test() { return *test_; }
   Game& game() { return test_->game(); }

@@ -21,7 +21,7 @@ void DescriptionTexts::Append(const std::string& line) {
 void DescriptionTexts::OpenFor(Game& game, const TempDir* dir) {
   const TempDir& into = dir ? *dir : ownDir_;
   into.Write("TEST.D$$", bytes_);
-  game.descriptions.Open((into.path() / "TEST.D$$").string(), "TEST.D$$");
+  game.descriptions.Open(game.files, (into.path() / "TEST.D$$").string(), "TEST.D$$");
 }
 
 void OpenDescriptions(Game& game, const TempDir& dir, const std::vector<std::string>& lines) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/game.h"
+#include "game/game.h"
 #include "support/temp_dir.h"
 
 namespace quelm::testing {

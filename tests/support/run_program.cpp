@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace quelm::testing {
@@ -88,7 +89,12 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
 ProgramRun RunQuelm(const std::vector<std::string>& arguments, const std::string& input) {
   std::vector<std::string> all = {"--plain", "--seed", "1"};
   all.insert(all.end(), arguments.begin(), arguments.end());
-  return RunProgram(QUELM_BINARY, all, input);
+  return RunProgram(QuelmBinary(), all, input);
+}
+
+std::string QuelmBinary() {
+  const char* chosen = std::getenv("QUELM_BINARY");
+  return chosen && *chosen ? chosen : QUELM_BUILT_BINARY;
 }
 
 }  // namespace quelm::testing

@@ -16,6 +16,10 @@ struct ProgramRun {
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& input, int timeoutSeconds = 30);
 
+// The quelm binary the played tests run: the one named by the environment's QUELM_BINARY (the
+// build sets it to run them again on the optimised binary), else the one built with the tests.
+std::string QuelmBinary();
+
 // The quelm binary with "--plain --seed 1" before the arguments.
 ProgramRun RunQuelm(const std::vector<std::string>& arguments, const std::string& input);
 

@@ -2,10 +2,16 @@
 
 namespace quelm::testing {
 
-TestGame::TestGame(const std::string& input)
-    : input_(input), console_(input_, output_, /*inputIsTerminal=*/false), game_(console_, printer_) {
-  game_.onInputEnded = [](Game&) { throw InputEnded{}; };
+FileSystem& TestDisk() {
+  static DiskFileSystem disk;
+  return disk;
 }
+
+TestGame::TestGame(const std::string& input, FileSystem& files)
+    : input_(input),
+      console_(input_, output_, /*inputIsTerminal=*/false),
+      printer_(files),
+      game_(console_, printer_, files) {}
 
 std::string TestGame::TakeOutput() {
   std::string text = output_.str();

@@ -1,24 +1,26 @@
 #pragma once
 // A game in this process, on the plain front end over strings: typed lines in, screen text out.
 // The world starts empty; tests fill in the rooms, nouns and creatures they need, or load a game
-// built with the game-file builder.
+// built with the game-file builder. Files are the disk's unless the test gives a file system.
 
 #include <sstream>
 #include <string>
 
+#include "base/disk_file_system.h"
+#include "base/game_end.h"
 #include "console/frontend/plain_console.h"
 #include "console/printer.h"
-#include "driver/game.h"
+#include "game/game.h"
 
 namespace quelm::testing {
 
-// Thrown by a TestGame when its input runs out, in place of ending the program.
-struct InputEnded {};
+// The disk, for tests that read and write real files.
+FileSystem& TestDisk();
 
 class TestGame {
  public:
-  // input: the typed lines, each ended by "\n".
-  explicit TestGame(const std::string& input = "");
+  // input: the typed lines, each ended by "\n". When it runs out, the game throws GameEnd.
+  explicit TestGame(const std::string& input = "", FileSystem& files = TestDisk());
 
   Game& game() { return game_; }
   World& world() { return game_.world; }

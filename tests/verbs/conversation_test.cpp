@@ -5,7 +5,7 @@
 #include "support/description_file.h"
 #include "support/test_game.h"
 #include "verbs/conversation.h"
-#include "world/text_helpers.h"
+#include "base/text_helpers.h"
 
 namespace quelm::testing {
 namespace {

@@ -179,7 +179,7 @@ TEST(DoorRefusalTest, GoesToTheScreenButNeverToThePrinter) {
   std::ostringstream screen;
   PlainConsole console(in, screen, /*inputIsTerminal=*/false);
   RecordingPrinter printer;
-  Game game(console, printer);
+  Game game(console, printer, TestDisk());
   game.world.state.lastRoom = 2;
   game.world.state.currentRoom = 2;
   game.out.transcriptOn = true;

@@ -8,7 +8,7 @@
 #include "parser/noun_resolution.h"
 #include "support/test_game.h"
 #include "verbs/dispatcher.h"
-#include "world/text_helpers.h"
+#include "base/text_helpers.h"
 
 namespace quelm::testing {
 

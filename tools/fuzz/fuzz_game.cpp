@@ -12,18 +12,16 @@
 #include "driver/startup.h"
 #include "driver/turn_loop.h"
 #include "gamefile/game_builder.h"
-#include "world/fatal.h"
+#include "base/game_end.h"
 #include "world/loader.h"
-#include "world/message_printer.h"
-#include "world/room_description.h"
+#include "world/describe/message_printer.h"
+#include "world/describe/room_description.h"
 
 namespace quelm::fuzz {
 namespace {
 
 // Thrown in place of ending the program: at the end of the typed input, and by the exit clean-up
 // that a fatal game-file report runs before it would exit.
-struct InputEnded {};
-struct FatalReported {};
 
 // Rooms: hall 2 (start), cellar 3 (needs any light), tower 4 (needs the lamp), pit 5 (kills),
 // throne 6 (wins), garden 7 (a cat and a hostile wolf). Nouns from 300, creatures from
@@ -184,9 +182,11 @@ std::string TypedLines(const std::uint8_t* data, std::size_t size) {
 }
 
 FuzzGame::FuzzGame(const std::string& input)
-    : input_(input), console_(input_, output_, /*inputIsTerminal=*/false), game_(console_, printer_) {
-  game_.onInputEnded = [](Game&) { throw InputEnded{}; };
-  game_.directory = GameDirectory(ScratchDirectory());
+    : input_(input),
+      console_(input_, output_, /*inputIsTerminal=*/false),
+      printer_(disk_),
+      game_(console_, printer_, disk_) {
+  game_.directory = GameDirectory(disk_, ScratchDirectory());
   game_.baseName = kBaseName;
   game_.datFileName = game_.baseName + ".DAT";
 }
@@ -208,7 +208,6 @@ void RemoveFilesOfRun() {
 }  // namespace
 
 FuzzGame::~FuzzGame() {
-  SetExitCleanup(nullptr);
   RemoveFilesOfRun();
   // For looking at a reproduced input: QUELM_FUZZ_SHOW=1 ./fuzz_typed_lines crash-...
   if (std::getenv("QUELM_FUZZ_SHOW")) std::fputs(output_.str().c_str(), stderr);
@@ -216,14 +215,10 @@ FuzzGame::~FuzzGame() {
 
 template <class Step>
 void FuzzGame::Guarded(Step step) {
-  // The clean-up is used up by every report, so it is set afresh for each step.
-  SetExitCleanup([] { throw FatalReported{}; });
   try {
     step();
-  } catch (const InputEnded&) {
-  } catch (const FatalReported&) {
+  } catch (const GameEnd&) {
   }
-  SetExitCleanup(nullptr);
 }
 
 void FuzzGame::SetStartState() {
@@ -250,7 +245,7 @@ void FuzzGame::LoadFixture() {
   }();
   game_.world = *fixture;
   const std::string path = game_.directory.PathFor(game_.baseName + ".D$$");
-  game_.descriptions.Open(path, path);
+  game_.descriptions.Open(disk_, path, path);
   SetStartState();
 }
 

@@ -5,18 +5,18 @@
 // game in this process on the plain front end that loads it and plays typed lines through the
 // real turn loop.
 //
-// The ends a run can reach are all caught: the end of the typed input (the game's own end-of-input
-// hook throws), the game's end (the turn loop returns), and a broken game file, whose report ends
-// the program by design: the exit clean-up throws before the exit, so the fuzzer goes on.
+// The ends a run can reach (the end of the typed input, the game's end, a broken game file) all
+// end it with the one GameEnd, which the fuzz game catches as main does.
 
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "base/disk_file_system.h"
 #include "console/frontend/plain_console.h"
 #include "console/printer.h"
-#include "driver/game.h"
+#include "game/game.h"
 #include "gamefile/game_writer.h"
 
 namespace quelm::fuzz {
@@ -70,6 +70,7 @@ class FuzzGame {
   std::istringstream input_;
   std::ostringstream output_;
   PlainConsole console_;
+  DiskFileSystem disk_;
   FilePrinter printer_;  // no file: never ready
   Game game_;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "verbs/verb_table.h"
+#include "world/verb_table.h"
 
 namespace quelm::gamefile {
 

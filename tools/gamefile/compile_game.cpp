@@ -6,7 +6,7 @@
 
 #include "gamefile/compiler.h"
 #include "gamefile/game_builder.h"
-#include "verbs/verb_table.h"
+#include "world/verb_table.h"
 
 namespace quelm::gamefile {
 namespace {

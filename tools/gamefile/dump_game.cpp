@@ -4,6 +4,7 @@
 #include <iterator>
 #include <map>
 
+#include "base/disk_file_system.h"
 #include "console/cp437.h"
 #include "gamefile/command_sets.h"
 #include "gamefile/game_builder.h"
@@ -11,10 +12,10 @@
 #include "gamefile/references.h"
 #include "gamefile/token_walk.h"
 #include "metacmd/token_table.h"
-#include "verbs/verb_table.h"
+#include "world/verb_table.h"
 #include "world/loader.h"
 #include "world/record_layout.h"
-#include "world/text_helpers.h"
+#include "base/text_helpers.h"
 
 namespace quelm::gamefile {
 namespace {
@@ -387,7 +388,8 @@ DumpResult Dumper::Run() {
 
 DumpResult DumpGame(const std::string& directory, const std::string& baseName) {
   const std::string base = UpperCase(baseName);
-  const GameDirectory games(directory);
+  DiskFileSystem disk;
+  const GameDirectory games(disk, directory);
   auto world = std::make_unique<World>();
   DescriptionFile descriptions;
   if (auto problem = ReadGameFiles(games, base, *world, descriptions)) {

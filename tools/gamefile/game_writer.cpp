@@ -1,3 +1,4 @@
+#include "base/disk_file_system.h"
 #include "gamefile/game_writer.h"
 
 #include <filesystem>
@@ -126,7 +127,8 @@ std::optional<std::string> WriteGameFiles(const std::vector<GameFile>& files, co
   std::error_code error;
   std::filesystem::create_directories(directory, error);
   if (error) return "cannot make the directory " + directory + ": " + error.message();
-  GameDirectory games(directory);
+  DiskFileSystem disk;
+  GameDirectory games(disk, directory);
   for (const char* extension : kOptionalExtensions) {
     const std::string name = baseName + extension;
     bool written = false;

@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "world/text.h"
+#include "base/text.h"
 
 namespace quelm::gamefile {
 

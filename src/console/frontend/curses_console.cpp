@@ -1,5 +1,6 @@
 #include "console/frontend/curses_console.h"
 
+#include <algorithm>
 #include <clocale>
 #include <csignal>
 #include <climits>
@@ -11,7 +12,6 @@
 #include <ncurses.h>
 
 #include "console/cp437.h"
-#include "world/fatal.h"
 
 namespace quelm {
 namespace {
@@ -146,8 +146,8 @@ std::unique_ptr<CursesConsole> CursesConsole::Open() {
   console->SetColors(14, 0);
   erase();
   refresh();
-  // The terminal is given back however the program ends; Ctrl-C does not end it.
-  SetExitCleanup(&CursesConsole::Restore);
+  // The terminal is given back however the program ends: the destructor on every way out of
+  // main, the handler on a terminating signal. Ctrl-C does not end it.
   std::signal(SIGHUP, OnTerminatingSignal);
   std::signal(SIGTERM, OnTerminatingSignal);
   std::signal(SIGINT, SIG_IGN);

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "base/text_helpers.h"
 #include "base/text.h"
 #include "base/text_helpers.h"
 

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "console/frontend/curses_console.h"
-#include "console/frontend/plain_console.h"
 #include "base/disk_file_system.h"
 #include "base/game_end.h"
+#include "console/frontend/curses_console.h"
+#include "console/frontend/plain_console.h"
 #include "console/printer.h"
-#include "fate/score.h"
-#include "game/game.h"
 #include "driver/options.h"
 #include "driver/startup.h"
 #include "driver/turn_loop.h"
+#include "fate/score.h"
+#include "game/game.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "base/game_end.h"
+#include "base/text_helpers.h"
+#include "base/text_lines.h"
 #include "console/color_settings.h"
 #include "driver/command_line.h"
 #include "game/game.h"
-#include "base/game_end.h"
-#include "world/loader.h"
 #include "world/describe/message_printer.h"
 #include "world/describe/room_description.h"
-#include "base/text_lines.h"
-#include "base/text_helpers.h"
+#include "world/loader.h"
 
 namespace quelm {
 namespace {

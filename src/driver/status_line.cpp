@@ -1,7 +1,7 @@
 #include "driver/status_line.h"
 
-#include "game/game.h"
 #include "fate/score.h"
+#include "game/game.h"
 
 namespace quelm {
 namespace {

@@ -1,8 +1,8 @@
 // Death answered: the player may be brought back a limited number of times.
 #include <string>
 
-#include "game/game.h"
 #include "fate/score.h"
+#include "game/game.h"
 #include "world/describe/message_printer.h"
 
 namespace quelm {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "metacmd/actions.h"
-#include "world/thing_moves.h"
 #include "verbs/movement.h"
+#include "world/thing_moves.h"
 
 namespace quelm {
 namespace {

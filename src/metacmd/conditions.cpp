@@ -6,10 +6,10 @@
 #include <cstddef>
 
 #include "fate/score.h"
-#include "world/thing_moves.h"
 #include "metacmd/questions.h"
 #include "metacmd/token_context.h"
 #include "parser/vocabulary.h"
+#include "world/thing_moves.h"
 #include "world/verb_table.h"
 
 namespace quelm {

@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
-#include "game/game.h"
 #include "base/text_helpers.h"
+#include "game/game.h"
 
 namespace quelm {
 namespace {

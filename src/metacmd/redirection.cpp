@@ -1,7 +1,7 @@
 #include "metacmd/redirection.h"
 
-#include "metacmd/command_sets.h"
 #include "base/text_helpers.h"
+#include "metacmd/command_sets.h"
 
 namespace quelm {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "game/game.h"
 #include "base/text.h"
+#include "game/game.h"
 
 namespace quelm {
 

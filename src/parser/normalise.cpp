@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
+#include "base/text_helpers.h"
 #include "game/game.h"
 #include "parser/noun_resolution.h"
-#include "base/text_helpers.h"
 
 namespace quelm {
 namespace {

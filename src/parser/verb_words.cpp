@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
+#include "base/text_helpers.h"
 #include "game/game.h"
 #include "world/verb_table.h"
-#include "base/text_helpers.h"
 
 namespace quelm {
 namespace {

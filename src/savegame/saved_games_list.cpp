@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <strings.h>
 
+#include "base/text_helpers.h"
 #include "game/game.h"
 #include "savegame/save_names.h"
-#include "base/text_helpers.h"
 
 namespace quelm {
 namespace {

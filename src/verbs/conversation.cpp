@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "base/text_helpers.h"
 #include "game/game.h"
 #include "parser/noun_resolution.h"
-#include "base/text_helpers.h"
 
 namespace quelm {
 namespace {

@@ -3,9 +3,10 @@
 #include <span>
 #include <string>
 
+#include "base/text_helpers.h"
 #include "console/transcript.h"
-#include "game/game.h"
 #include "fate/score.h"
+#include "game/game.h"
 #include "parser/noun_resolution.h"
 #include "savegame/save_game.h"
 #include "verbs/conversation.h"
@@ -17,7 +18,6 @@
 #include "verbs/refusal.h"
 #include "verbs/taking.h"
 #include "world/verb_table.h"
-#include "base/text_helpers.h"
 
 namespace quelm {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "base/text_helpers.h"
 #include "game/game.h"
 #include "parser/noun_resolution.h"
 #include "world/thing_words.h"
-#include "base/text_helpers.h"
 
 namespace quelm {
 namespace {

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <string>
 
+#include "base/text_helpers.h"
 #include "game/game.h"
 #include "parser/noun_resolution.h"
 #include "verbs/handling.h"
 #include "world/thing_words.h"
-#include "base/text_helpers.h"
 
 namespace quelm {
 namespace {

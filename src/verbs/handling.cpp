@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "base/text_helpers.h"
 #include "game/game.h"
 #include "parser/noun_resolution.h"
 #include "verbs/special_move.h"
-#include "world/thing_words.h"
 #include "world/describe/message_printer.h"
-#include "base/text_helpers.h"
+#include "world/thing_words.h"
 
 namespace quelm {
 namespace {

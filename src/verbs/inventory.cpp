@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/text_helpers.h"
 #include "game/game.h"
 #include "verbs/taking.h"
 #include "world/describe/room_description.h"
-#include "base/text_helpers.h"
 
 namespace quelm {
 namespace {

@@ -3,11 +3,11 @@
 
 #include <string>
 
+#include "base/text_helpers.h"
 #include "game/game.h"
 #include "parser/noun_resolution.h"
 #include "verbs/handling.h"
 #include "world/thing_words.h"
-#include "base/text_helpers.h"
 
 namespace quelm {
 namespace {

@@ -1,12 +1,12 @@
-#include "world/thing_moves.h"
 #include "verbs/movement.h"
 
 #include <array>
 #include <string>
 
+#include "base/text_helpers.h"
 #include "game/game.h"
 #include "world/describe/message_printer.h"
-#include "base/text_helpers.h"
+#include "world/thing_moves.h"
 
 namespace quelm {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "base/text_helpers.h"
 #include "game/game.h"
 #include "parser/noun_resolution.h"
 #include "world/thing_words.h"
-#include "base/text_helpers.h"
 
 namespace quelm {
 namespace {

@@ -1,9 +1,8 @@
-#include "world/thing_moves.h"
 #include "verbs/special_move.h"
 
 #include "game/game.h"
-#include "verbs/movement.h"
 #include "world/describe/message_printer.h"
+#include "world/thing_moves.h"
 
 namespace quelm {
 

@@ -1,14 +1,13 @@
-#include "world/thing_moves.h"
 #include "verbs/taking.h"
 
 #include <algorithm>
 #include <string>
 
+#include "base/text_helpers.h"
 #include "game/game.h"
 #include "parser/noun_resolution.h"
+#include "world/thing_moves.h"
 #include "world/thing_words.h"
-#include "world/thing_words.h"
-#include "base/text_helpers.h"
 
 namespace quelm {
 namespace {

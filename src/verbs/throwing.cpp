@@ -2,15 +2,14 @@
 
 #include <string>
 
-#include "world/thing_moves.h"
+#include "base/text_helpers.h"
 #include "game/game.h"
 #include "parser/noun_resolution.h"
 #include "parser/vocabulary.h"
-#include "world/thing_words.h"
 #include "verbs/putting.h"
 #include "verbs/taking.h"
+#include "world/thing_moves.h"
 #include "world/thing_words.h"
-#include "base/text_helpers.h"
 
 namespace quelm {
 namespace {

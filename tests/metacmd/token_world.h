@@ -10,8 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/test_game.h"
 #include "command_game.h"
+#include "support/test_game.h"
 
 namespace quelm::testing {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "support/test_game.h"
 #include "support/temp_dir.h"
+#include "support/test_game.h"
 
 namespace quelm::testing {
 

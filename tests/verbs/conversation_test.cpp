@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "base/text_helpers.h"
 #include "support/description_file.h"
 #include "support/test_game.h"
 #include "verbs/conversation.h"
-#include "base/text_helpers.h"
 
 namespace quelm::testing {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/text_helpers.h"
 #include "parser/noun_resolution.h"
 #include "support/test_game.h"
 #include "verbs/dispatcher.h"
-#include "base/text_helpers.h"
 
 namespace quelm::testing {
 

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <sstream>
 
-#include "support/test_game.h"
 #include "support/played_game.h"
 #include "support/test_game.h"
 #include "world/loader.h"

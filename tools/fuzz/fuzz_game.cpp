@@ -9,13 +9,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/game_end.h"
 #include "driver/startup.h"
 #include "driver/turn_loop.h"
 #include "gamefile/game_builder.h"
-#include "base/game_end.h"
-#include "world/loader.h"
 #include "world/describe/message_printer.h"
 #include "world/describe/room_description.h"
+#include "world/loader.h"
 
 namespace quelm::fuzz {
 namespace {

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "base/disk_file_system.h"
+#include "base/text_helpers.h"
 #include "console/cp437.h"
 #include "gamefile/command_sets.h"
 #include "gamefile/game_builder.h"
@@ -12,10 +13,9 @@
 #include "gamefile/references.h"
 #include "gamefile/token_walk.h"
 #include "metacmd/token_table.h"
-#include "world/verb_table.h"
 #include "world/loader.h"
 #include "world/record_layout.h"
-#include "base/text_helpers.h"
+#include "world/verb_table.h"
 
 namespace quelm::gamefile {
 namespace {

@@ -1,7 +1,7 @@
 #include "gamefile/json_input.h"
 
-#include "console/cp437.h"
 #include "base/text_helpers.h"
+#include "console/cp437.h"
 
 namespace quelm::gamefile {
 

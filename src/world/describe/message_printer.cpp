@@ -2,11 +2,10 @@
 
 #include <functional>
 
-#include "game/game.h"
 #include "base/text_helpers.h"
+#include "game/game.h"
 #include "parser/noun_resolution.h"
 #include "world/describe/room_description.h"
-#include "base/text_helpers.h"
 
 namespace quelm {
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/game.h"
-#include "world/verb_table.h"
 #include "world/describe/message_printer.h"
+#include "world/verb_table.h"
 
 namespace quelm {
 namespace {

@@ -1,10 +1,8 @@
 // Actions that end the command, the command set, the turn or the game.
 
-#include "metacmd/actions.h"
+#include "metacmd/token_handlers.h"
 
-namespace quelm {
-namespace {
-
+namespace quelm::tokens {
 // No later pass, no presence check and no built-in verb handles the sentence.
 ActionFlow KillPlayer(TokenContext& t) {
   t.state().playerDead = true;
@@ -30,13 +28,4 @@ ActionFlow DoneWithTurn(TokenContext& t) {
   return ActionFlow::EndSet;
 }
 
-constexpr ActionRow kRows[] = {
-    {111, KillPlayer}, {127, RedirectTo},   {167, WinGame},      {168, EndGame},
-    {169, NextCommand}, {170, StopCommands}, {171, DoneWithTurn},
-};
-
-}  // namespace
-
-std::span<const ActionRow> EndingActions() { return kRows; }
-
-}  // namespace quelm
+}  // namespace quelm::tokens

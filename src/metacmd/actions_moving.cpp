@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "metacmd/actions.h"
+#include "metacmd/token_handlers.h"
 #include "verbs/movement.h"
 #include "world/thing_moves.h"
 
-namespace quelm {
+namespace quelm::tokens {
 namespace {
 
 constexpr ActionFlow kGoOn = ActionFlow::Continue;
@@ -33,6 +33,8 @@ bool RangeHoldsAnotherRoom(TokenContext& t, int low, int high) {
   const int here = t.state().currentRoom;
   return first < last || (first == last && first != here);
 }
+
+}  // namespace
 
 ActionFlow GoToRoom(TokenContext& t) { GoTo(t, t.p1); return kGoOn; }
 // Draws until the number differs from the current room; a range without another room leaves the
@@ -104,19 +106,4 @@ ActionFlow SendFollowersTo(TokenContext& t) {
   return kGoOn;
 }
 
-constexpr ActionRow kRows[] = {
-    {92, GoToRoom},          {93, GoToRandomRoom},        {97, GoToVariableRoom},  {98, SendToVariableRoom},
-    {99, GetVariableThing},  {101, GetThing},             {102, WearThing},        {103, DropThing},
-    {104, RemoveThing},      {105, GetNoun},              {106, WearNoun},         {107, DropNoun},
-    {108, RemoveNoun},       {109, DropEverything},       {110, RemoveEverything}, {112, PutInCurrentRoom},
-    {113, SendToRoom},       {114, PutNounInCurrentRoom}, {115, SendNounToRoom},   {116, SendAllCarriedTo},
-    {117, SendTreasuresTo},  {118, RelocateAll},          {119, Destroy},          {120, DestroyNoun},
-    {121, SwapLocations},    {122, SendToItem},           {123, SendNounToItem},   {124, StartFollowing},
-    {125, StopFollowing},    {126, SendFollowersTo},
-};
-
-}  // namespace
-
-std::span<const ActionRow> MovingActions() { return kRows; }
-
-}  // namespace quelm
+}  // namespace quelm::tokens

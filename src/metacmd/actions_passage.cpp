@@ -2,14 +2,16 @@
 
 #include <array>
 
-#include "metacmd/actions.h"
+#include "metacmd/token_handlers.h"
 #include "metacmd/trace.h"
 
-namespace quelm {
+namespace quelm::tokens {
 namespace {
 
 // The exit slots in stored order (N S E W NE NW SE SW UP DOWN ENTER EXIT) and their opposites.
 constexpr std::array<int, kExitCount> kOppositeExit = {1, 0, 3, 2, 7, 6, 5, 4, 9, 8, 11, 10};
+
+}  // namespace
 
 ActionFlow ChangePassage(TokenContext& t) {
   const int direction = t.p1, room = t.p2;
@@ -29,10 +31,4 @@ ActionFlow ChangePassage(TokenContext& t) {
   return ActionFlow::Continue;
 }
 
-constexpr ActionRow kRows[] = {{153, ChangePassage}};
-
-}  // namespace
-
-std::span<const ActionRow> PassageActions() { return kRows; }
-
-}  // namespace quelm
+}  // namespace quelm::tokens

@@ -4,18 +4,20 @@
 #include <algorithm>
 
 #include "fate/score.h"
-#include "metacmd/actions.h"
+#include "metacmd/token_handlers.h"
 #include "metacmd/questions.h"
 #include "verbs/conversation.h"
 #include "verbs/taking.h"
 #include "world/describe/message_printer.h"
 #include "world/describe/room_description.h"
 
-namespace quelm {
+namespace quelm::tokens {
 namespace {
 
 constexpr ActionFlow kGoOn = ActionFlow::Continue;
 constexpr int kMillisecondsPerSecond = 1000;
+
+}  // namespace
 
 ActionFlow PrintVariableMessage(TokenContext& t) {
   if (IsVariableIndex(t.p1)) PrintText(t.game, TextKind::Message, t.state().variables[t.p1]);
@@ -69,15 +71,4 @@ ActionFlow Tone(TokenContext& t) {
 ActionFlow GetNumberInput(TokenContext& t) { AskForNumber(t.game, t.p1, t.p2); return kGoOn; }
 ActionFlow AskQuestionToken(TokenContext& t) { AskQuestion(t.game, t.p1); return kGoOn; }
 
-constexpr ActionRow kRows[] = {
-    {100, PrintVariableMessage}, {128, RandomMessage},   {129, ListContents},    {138, ReportScore},
-    {141, ReportInventory},      {142, PauseForReturn},  {143, TimePasses},      {144, WaitSeconds},
-    {145, ClearScreen},          {146, DescribeThing},   {147, LookAround},      {148, PrintMessage},
-    {149, BlankLine},            {150, Tone},            {151, GetNumberInput},  {152, AskQuestionToken},
-};
-
-}  // namespace
-
-std::span<const ActionRow> ScreenActions() { return kRows; }
-
-}  // namespace quelm
+}  // namespace quelm::tokens

@@ -2,10 +2,10 @@
 // A flag, counter or variable outside its table, and a noun action on a number that is no noun,
 // do nothing. Arithmetic wraps as 16-bit numbers do.
 
-#include "metacmd/actions.h"
+#include "metacmd/token_handlers.h"
 #include "metacmd/questions.h"
 
-namespace quelm {
+namespace quelm::tokens {
 namespace {
 
 constexpr ActionFlow kGoOn = ActionFlow::Continue;
@@ -28,6 +28,8 @@ void AddVariable(TokenContext& t, int sign) {
 void SetNounFlag(TokenContext& t, int noun, bool NounRecord::*flag, bool value) {
   if (t.world().IsNoun(noun)) t.world().Noun(noun).*flag = value;
 }
+
+}  // namespace
 
 ActionFlow StoreCurrentRoom(TokenContext& t) { SetVariable(t, t.p1, t.state().currentRoom); return kGoOn; }
 ActionFlow StoreNounNumber(TokenContext& t) { SetVariable(t, t.p1, t.sentence().nounId); return kGoOn; }
@@ -68,18 +70,4 @@ ActionFlow RandomVariable(TokenContext& t) {
 ActionFlow NounToVariable(TokenContext& t) { SetVariable(t, t.p1, IntegerOrZero(t.noun)); return kGoOn; }
 ActionFlow ObjectToVariable(TokenContext& t) { SetVariable(t, t.p1, IntegerOrZero(t.object)); return kGoOn; }
 
-constexpr ActionRow kRows[] = {
-    {94, StoreCurrentRoom},   {95, StoreNounNumber},       {96, StoreObjectNumber},  {130, SetOpen},
-    {131, SetClosed},         {132, SetLocked},            {133, SetUnlocked},       {134, SetNounOpen},
-    {135, SetNounClosed},     {136, SetNounLocked},        {137, SetNounUnlocked},   {139, PlusScore},
-    {140, MinusScore},        {154, TurnFlagOn},           {155, TurnFlagOff},       {156, ToggleFlag},
-    {157, TurnCounterOn},     {158, TurnCounterOff},       {159, SetVariableTo},     {160, AddToVariable},
-    {161, SubtractFromVariable}, {162, AddVariables},      {163, SubtractVariables}, {164, RandomVariable},
-    {165, NounToVariable},    {166, ObjectToVariable},
-};
-
-}  // namespace
-
-std::span<const ActionRow> StateActions() { return kRows; }
-
-}  // namespace quelm
+}  // namespace quelm::tokens

@@ -7,12 +7,12 @@
 
 #include "fate/score.h"
 #include "metacmd/questions.h"
-#include "metacmd/token_context.h"
+#include "metacmd/token_handlers.h"
 #include "parser/vocabulary.h"
 #include "world/thing_moves.h"
 #include "world/verb_table.h"
 
-namespace quelm {
+namespace quelm::tokens {
 namespace {
 
 using NounFlag = bool NounRecord::*;
@@ -30,6 +30,8 @@ bool NounNumberIs(TokenContext& t, NounNumber field, int sign) {
   return sign < 0 ? value < t.p1 : sign > 0 ? value > t.p1 : value == t.p1;
 }
 int SentenceNoun(TokenContext& t) { return t.sentence().nounId; }
+
+}  // namespace
 
 bool AtLocation(TokenContext& t) { return t.state().currentRoom == t.p1; }
 bool AtLocationGT(TokenContext& t) { return t.state().currentRoom > t.p1; }
@@ -140,50 +142,4 @@ bool NounIsCreature(TokenContext& t) { return IsCreatureWord(t.world(), t.senten
 bool ObjectIsCreature(TokenContext& t) { return IsCreatureWord(t.world(), t.sentence().objectWord); }
 bool ObjectPresent(TokenContext& t) { return t.world().IsPresent(t.sentence().objectId); }
 
-struct ConditionRow {
-  int token;
-  ConditionHandler test;
-};
-
-constexpr ConditionRow kConditions[] = {
-    {0, AtLocation},         {1, AtLocationGT},        {2, AtLocationLT},         {3, FirstVisitToRoom},
-    {4, IsFirstTurn},        {5, IsCarryingSomething}, {6, IsCarryingNothing},    {7, IsWearingSomething},
-    {8, IsCarryingTreasure}, {9, IsWearingNothing},    {10, LoadWeightEquals},    {11, LoadWeightGT},
-    {12, LoadWeightLT},      {13, ThingPresent},       {14, ThingIsWorn},         {15, ThingIsCarried},
-    {16, ThingIsNowhere},    {17, ThingIsSomewhere},   {18, ThingInRoom},         {19, ThingIsLocated},
-    {20, ThingsTogether},    {21, ThingIsOn},          {22, ThingIsOff},          {23, CreatureIsFollowing},
-    {24, ThingIsOpen},       {25, ThingIsClosed},      {26, ThingIsLocked},       {27, ThingIsUnlocked},
-    {28, ThingIsEdible},     {29, ThingIsDrinkable},   {30, ThingIsPoisonous},    {31, ThingIsMovable},
-    {32, NounPresent},       {33, NounIsWorn},         {34, NounIsCarried},       {35, NounIsNowhere},
-    {36, NounIsSomewhere},   {37, NounInRoom},         {38, NounIsLocated},       {39, NounIsOn},
-    {40, NounIsOff},         {41, NounIsOpen},         {42, NounIsClosed},        {43, NounIsLocked},
-    {44, NounIsUnlocked},    {45, NounIsEdible},       {46, NounIsDrinkable},     {47, NounIsPoisonous},
-    {48, NounIsMovable},     {49, NounPointsEqual},    {50, NounPointsGT},        {51, NounPointsLT},
-    {52, NounWeightEqual},   {53, NounWeightGT},       {54, NounWeightLT},        {55, LightPresent},
-    {56, RoomNeedsLight},    {57, FlagOn},             {58, FlagOff},             {59, ScoreEquals},
-    {60, ScoreGT},           {61, ScoreLT},            {62, NumberEquals},        {63, NumberGT},
-    {64, NumberLT},          {65, AnswerIsCorrect},    {66, AnswerIsWrong},       {67, TurnsEqual},
-    {68, TurnsGT},           {69, TurnsLT},            {70, CounterEquals},       {71, CounterGT},
-    {72, CounterLT},         {73, VariableEquals},     {74, VariableGT},          {75, VariableLT},
-    {76, CompareVariables},  {77, VariableChance},     {78, NamePresent},         {79, NameIs},
-    {80, NounIs},            {81, ObjectIs},           {82, SomethingInside},     {83, Chance},
-    {84, PromptForYes},      {85, PromptForNo},        {86, VerbIsDirection},     {87, NounIsCreature},
-    {88, ObjectIsCreature},  {89, ObjectPresent},
-};
-
-constexpr bool RowsInTokenOrder() {
-  for (std::size_t i = 0; i < std::size(kConditions); ++i) {
-    if (kConditions[i].token != kFirstCondition + static_cast<int>(i)) return false;
-  }
-  return std::size(kConditions) == kLastCondition - kFirstCondition + 1;
-}
-static_assert(RowsInTokenOrder(), "one condition row per token, in token order");
-
-}  // namespace
-
-bool TestCondition(TokenContext& context, int token) {
-  if (token < kFirstCondition || token > kLastCondition) return false;
-  return kConditions[token - kFirstCondition].test(context);
-}
-
-}  // namespace quelm
+}  // namespace quelm::tokens

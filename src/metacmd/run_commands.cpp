@@ -36,25 +36,6 @@ bool CommandMatches(const CommandRecord& record, const TokenContext& t) {
          WordMatches(record.verbWord, t.verb);
 }
 
-bool IsLegalToken(int token) { return token >= 0 && token <= kLastToken; }
-
-void ReportIllegalToken(TokenContext& t, int token) {
-  t.game.out.WriteLine("ERROR: Illegal Token # " + std::to_string(token) + " in CMD # " + std::to_string(t.command));
-}
-
-// The truth a token leaves in ok; actions leave it true unless they end the command.
-struct TokenResult {
-  bool ok = true;
-  ActionFlow flow = ActionFlow::Continue;
-};
-
-TokenResult PerformToken(TokenContext& t, int token, bool ok) {
-  if (token <= kLastCondition) return {TestCondition(t, token), ActionFlow::Continue};
-  if (token < kFirstAction) return {ok, ActionFlow::Continue};  // NOT or OR where a token is due: nothing to do
-  const ActionFlow flow = PerformAction(t, token);
-  return {flow == ActionFlow::Continue ? ok : false, flow};
-}
-
 // Evaluates one command's token list. Conditions before the first OR are joined by AND; from the
 // condition before an OR on, the alternatives (each the conditions up to the next OR, joined by
 // AND) are all evaluated and decided when the next action is reached: A OR B C is A or (B and C).
@@ -70,15 +51,14 @@ CommandEnd EvaluateTokens(TokenContext& t, const CommandRecord& record) {
       if (++k > kTokenCount) break;
       token = TokenAt(record, k);
     }
-    const int n = TokenParamCount(token);
+    const TokenRow& row = TokenRowFor(token);
+    const int n = static_cast<int>(row.params.size());
     if (n > 0) t.p1 = TokenAt(record, k + 1);
     if (n > 1) t.p2 = TokenAt(record, k + 2);
     if (t.tracing) TraceToken(out, token, n, t.p1, t.p2);
-    if (!IsLegalToken(token)) {
-      ReportIllegalToken(t, token);
-      break;
-    }
-    const TokenResult result = PerformToken(t, token, ok);
+    t.token = token;
+    const TokenResult result = row.perform(t, ok);
+    if (result.flow == ActionFlow::EndList) break;
     if (result.flow == ActionFlow::Redirect) return CommandEnd::Redirect;
     if (result.flow == ActionFlow::EndSet) setEnded = true;
     ok = negate ? !result.ok : result.ok;

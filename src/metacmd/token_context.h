@@ -15,6 +15,7 @@ struct TokenContext {
   Word& noun;
   Word& object;
   int command = 0;    // number of the command whose tokens are evaluated
+  int token = 0;      // the token being performed
   bool tracing = false;
   // The token's parameters. They keep their earlier values when a token has fewer.
   std::int16_t p1 = 0;
@@ -25,30 +26,24 @@ struct TokenContext {
   ParsedCommand& sentence() { return game.parser.command; }
 };
 
-// How the evaluation goes on after an action.
+// How the evaluation goes on after a token.
 enum class ActionFlow {
   Continue,    // the next token
   EndCommand,  // ok := false: the next command of the set is tried
   EndSet,      // ok := false, and no further command of the set is tried
   Redirect,    // the command ends and the set of the record after it takes over
+  EndList,     // the token list ends here, whatever a NOT before the token says
 };
 
-using ConditionHandler = bool (*)(TokenContext&);
-using ActionHandler = ActionFlow (*)(TokenContext&);
+// What performing a token leaves: the truth so far, and how the evaluation goes on.
+struct TokenResult {
+  bool ok = true;
+  ActionFlow flow = ActionFlow::Continue;
+};
 
 // Flags, counters and variables a token may name; tokens naming others do nothing.
 inline bool IsFlagIndex(int i) { return i >= 0 && i < kFlagCount; }
 inline bool IsCounterIndex(int i) { return i >= 0 && i < kCounterCount; }
 inline bool IsVariableIndex(int i) { return i >= 0 && i < kVariableCount; }
-
-inline constexpr int kFirstCondition = 0;
-inline constexpr int kLastCondition = 89;
-inline constexpr int kFirstAction = 92;
-inline constexpr int kLastAction = 171;
-
-// The truth of condition token (0 to 89).
-bool TestCondition(TokenContext& context, int token);
-// Performs action token (92 to 171).
-ActionFlow PerformAction(TokenContext& context, int token);
 
 }  // namespace quelm

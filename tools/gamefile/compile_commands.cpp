@@ -85,7 +85,7 @@ void CommandCompiler::ReadToken(const json& value, const JsonPath& path, std::ve
     c_.problems.Report(headPath, "unknown token " + Quoted(name));
     return;
   }
-  const auto& params = TokenTable()[*token].params;
+  const auto& params = TokenTable()[static_cast<std::size_t>(*token)].params;
   if (given != params.size()) {
     c_.problems.Report(path, Quoted(name) + " takes " + std::to_string(params.size()) + " parameter" +
                                  (params.size() == 1 ? "" : "s") + ", not " + std::to_string(given));

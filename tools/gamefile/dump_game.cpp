@@ -317,7 +317,7 @@ Ordered Dumper::Tokens(const CommandRecord& command) const {
       tokens.push_back(step.token);
       continue;
     }
-    const TokenInfo& info = TokenTable()[step.token];
+    const TokenRow& info = TokenTable()[static_cast<std::size_t>(step.token)];
     if (step.params.empty()) {
       tokens.push_back(std::string(info.name));
       continue;

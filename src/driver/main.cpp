@@ -13,6 +13,7 @@
 #include "console/frontend/curses_console.h"
 #include "console/frontend/plain_console.h"
 #include "console/printer.h"
+#include "driver/interpreter_commands.h"
 #include "driver/options.h"
 #include "driver/startup.h"
 #include "driver/turn_loop.h"
@@ -84,6 +85,8 @@ int main(int argc, char** argv) {
     DiskFileSystem files;
     FilePrinter printer(files);
     Game game(*console, printer, files);
+    InterpreterCommands interpreter;
+    game.interpreter = &interpreter;
     game.randomEngine.seed(options.seed.value_or(static_cast<std::uint32_t>(
         std::chrono::system_clock::now().time_since_epoch().count())));
     end = PlayToTheEnd(game, printer, options);

@@ -13,9 +13,6 @@
 namespace quelm {
 namespace {
 
-// Not a room: the room restored is described as newly entered.
-constexpr ObjectId kNoRoomDescribed = 3000;
-
 constexpr const char* kSaveNameRefused = "Bad file name - can't save";
 constexpr const char* kRestoreNameRefused = "Bad file name - can't restore";
 constexpr const char* kDiskFull = "Not enough disk space - game not saved";
@@ -57,8 +54,7 @@ void ShowRestoredGame(Game& game) {
   GameState& state = game.world.state;
   state.restoreCount = Add16(state.restoreCount, 1);
   game.console.ClearWindow();
-  state.lastDescribedRoom = kNoRoomDescribed;
-  DescribeRoom(game);
+  DescribeRoomAfresh(game);
 }
 
 }  // namespace
@@ -105,6 +101,8 @@ void RestoreGame(Game& game) {
     game.out.WriteLine(RefusalText(check));
     return;
   }
+  // Undo never goes back past a restore.
+  game.undo.Clear(game.world);
   ShowRestoredGame(game);
 }
 

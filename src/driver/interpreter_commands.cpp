@@ -48,7 +48,11 @@ void UndoLastLine(Game& game) {
   game.console.ClearWindow();
   game.out.WriteLine("Taken back: " + *line);
   game.out.BlankLine();
+  // Showing the room must not change what the next description shows: the line typed again
+  // plays as it did the first time.
+  const GameState before = game.world.state;
   DescribeRoomAfresh(game);
+  game.world.state = before;
 }
 
 void InterpreterCommands::Run(Game& game, std::string_view line) {

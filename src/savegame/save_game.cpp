@@ -59,6 +59,11 @@ void ShowRestoredGame(Game& game) {
 
 }  // namespace
 
+WriteOutcome WriteSaveFile(Game& game, const std::string& fileName) {
+  const std::string text = SaveFileText(game.world, game.datFileName, game.descriptions.RecordCount());
+  return game.files.WriteFileAtomically(game.directory.PathFor(fileName), text);
+}
+
 void SaveGame(Game& game) {
   const auto fileName =
       AskSaveName(game, "Name to save under (1-8 characters, CR to abort): ", /*blankLineAfter=*/false, kSaveNameRefused);
@@ -72,8 +77,7 @@ void SaveGame(Game& game) {
   GameState& state = game.world.state;
   const std::int16_t savesBefore = state.saveCount;
   state.saveCount = Add16(savesBefore, 1);
-  const std::string text = SaveFileText(game.world, game.datFileName, game.descriptions.RecordCount());
-  const WriteOutcome outcome = game.files.WriteFileAtomically(game.directory.PathFor(*fileName), text);
+  const WriteOutcome outcome = WriteSaveFile(game, *fileName);
   if (outcome == WriteOutcome::Written) return;
   state.saveCount = savesBefore;
   game.out.WriteLine(outcome == WriteOutcome::DiskFull ? kDiskFull : kWriteFailed);

@@ -147,7 +147,7 @@ TEST(InterpreterCommands, UndoGoesBackAHundredLines) {
   const std::string screen = game.PlayAfterStartUp(typed + "score\n");
   EXPECT_EQ(Count(screen, "Taken back: WAIT\n"), 100);
   EXPECT_EQ(Count(screen, kNothingToTakeBack), 1);
-  EXPECT_NE(screen.find("in 5 turns."), std::string::npos);
+  EXPECT_NE(screen.find("in 6 turns."), std::string::npos);  // five waits kept, and the SCORE
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ bool RunSentenceLoop(Game& game) {
     if (state.playerDead && !state.gameOver && state.maxLives > 0) Resurrect(game);
     // An undo at the resurrection question has taken the whole line back.
     if (game.undo.LineTakenBack()) return true;
-    game.out.linesSincePause = Add16(game.out.linesSincePause, 2);
+    game.out.page.Count(2);
   } while (!GameHasEnded(game) && !parser.command.parseError && parser.moreSentences);
   return playedTurn;
 }
@@ -119,7 +119,7 @@ void RunInterpreterLine(Game& game) {
   game.undo.ForgetLine(game.world);
   game.console.SetCursorShape(CursorShape::Hidden);
   game.out.UseTextColors();
-  game.out.linesSincePause = 0;
+  game.out.page.Reset();
   game.interpreter->Run(game, line);
 }
 
@@ -149,7 +149,7 @@ void ReadAndPlayLine(Game& game) {
   parser.moreSentences = false;
   game.console.SetCursorShape(CursorShape::Hidden);
   game.out.UseTextColors();
-  game.out.linesSincePause = 0;
+  game.out.page.Reset();
   bool playedTurn = false;
   if (parser.remainingLine.view().substr(0, 6) == "COLORS") ChangeColors(game, score);
   else if (parser.remainingLine == "PRINT ORDER FORM") PrintOrderFormForPoints(game);

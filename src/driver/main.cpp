@@ -13,6 +13,7 @@
 #include "console/frontend/curses_console.h"
 #include "console/frontend/plain_console.h"
 #include "console/printer.h"
+#include "console/recording_console.h"
 #include "driver/interpreter_commands.h"
 #include "driver/options.h"
 #include "driver/startup.h"
@@ -31,8 +32,17 @@ constexpr const char* kHelp =
     "  --plain          use plain standard input and output even on a terminal\n"
     "  --seed N         seed the random generator with N instead of the clock\n"
     "  --printer PATH   where printer output goes (default QUELM.PRN in the game's directory)\n"
+    "  --record FILE    append every line typed to FILE\n"
+    "  --replay FILE    type the lines of FILE first, then read the keyboard\n"
     "  --help           show this help and exit\n"
-    "  --version        show the version and exit\n";
+    "  --version        show the version and exit\n"
+    "\n"
+    "Lines typed at the game's prompt that start with \"/\" are QUELM's own and take no turn:\n"
+    "/UNDO takes back the last line (Alt+U in the terminal), /RECORD NAME and /REPLAY NAME\n"
+    "record and replay typed lines (NAME.REC in the game's directory), /STOP ends either,\n"
+    "/HELP lists them. Shift+PgUp and Shift+PgDn scroll back through the text; Ctrl+P and\n"
+    "Ctrl+N bring back earlier lines. A game stopped by a hang-up or a signal to terminate\n"
+    "is saved as AUTOSAVE.$AV in its directory first.\n";
 
 }  // namespace
 
@@ -62,6 +72,27 @@ GameEnd PlayToTheEnd(Game& game, FilePrinter& printer, const ProgramOptions& opt
   }
 }
 
+// --record and --replay. A file that cannot be used ends the run before the game starts.
+bool SetUpRecordings(RecordingConsole& keyboard, FileSystem& files, const ProgramOptions& options, GameEnd& end) {
+  if (options.replayPath) {
+    const std::optional<std::string> text = files.ReadFile(*options.replayPath, kMaxRecordingBytes);
+    if (!text) {
+      end = GameEnd{1, GameEnd::Show::Error, "quelm: cannot read " + *options.replayPath + "\n"};
+      return false;
+    }
+    keyboard.StartReplay(RecordedLines(*text));
+  }
+  if (options.recordPath) {
+    std::unique_ptr<AppendFile> file = files.OpenForAppend(*options.recordPath);
+    if (!file) {
+      end = GameEnd{1, GameEnd::Show::Error, "quelm: cannot write " + *options.recordPath + "\n"};
+      return false;
+    }
+    keyboard.StartRecording(std::move(file));
+  }
+  return true;
+}
+
 }  // namespace
 }  // namespace quelm
 
@@ -84,12 +115,15 @@ int main(int argc, char** argv) {
     std::unique_ptr<Console> console = OpenConsole(options.plain);
     DiskFileSystem files;
     FilePrinter printer(files);
-    Game game(*console, printer, files);
-    InterpreterCommands interpreter;
+    RecordingConsole keyboard(*console);
+    Game game(keyboard, printer, files);
+    InterpreterCommands interpreter(keyboard);
     game.interpreter = &interpreter;
-    game.randomEngine.seed(options.seed.value_or(static_cast<std::uint32_t>(
-        std::chrono::system_clock::now().time_since_epoch().count())));
-    end = PlayToTheEnd(game, printer, options);
+    if (SetUpRecordings(keyboard, files, options, end)) {
+      game.randomEngine.seed(options.seed.value_or(static_cast<std::uint32_t>(
+          std::chrono::system_clock::now().time_since_epoch().count())));
+      end = PlayToTheEnd(game, printer, options);
+    }
   }  // the console gives the terminal back here
   std::cout.flush();
   if (end.show == GameEnd::Show::Error) std::cerr << end.error;

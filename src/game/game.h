@@ -9,6 +9,7 @@
 #include "base/file_system.h"
 #include "console/console.h"
 #include "console/game_output.h"
+#include "console/line_history.h"
 #include "game/interpreter.h"
 #include "game/parser_state.h"
 #include "game/undo_history.h"
@@ -43,6 +44,7 @@ struct Game {
 
   std::mt19937 randomEngine{0};
   UndoHistory undo;
+  LineHistory history;  // typed lines, for Ctrl+P and Ctrl+N
   Interpreter* interpreter = nullptr;  // none: "/" lines are the game's like any other
   // A whole number from 0 to n - 1 (0 when n is below 1).
   int Random(int n);

@@ -1,14 +1,17 @@
 # QUELM: `make play` builds and plays the demo game; `make test` builds and runs every test.
 # The optimised build makes quelm, quelm-gamefile and the demo; the tests are built once, with
 # AddressSanitizer and UndefinedBehaviorSanitizer, and the played games among them run on both
-# binaries.
+# binaries. `make install` installs under PREFIX (and DESTDIR); `make package` makes a .deb.
 
-PACKAGES   := cmake ninja-build g++ make libgtest-dev nlohmann-json3-dev libncurses-dev pkg-config tmux
+PACKAGES   := cmake ninja-build g++ make libgtest-dev nlohmann-json3-dev libncurses-dev pkg-config tmux \
+              dpkg-dev man-db groff-base
 BUILD      := build
 ASAN_BUILD := build-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX     ?= /usr/local
+DESTDIR    ?=
 
-.PHONY: all play test deps build asan-build clean
+.PHONY: all play test deps build asan-build install package clean
 
 all: build
 
@@ -32,10 +35,17 @@ build: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUELM_TESTS=OFF
 	cmake --build $(BUILD) -j $(JOBS)
 
-asan-build: deps build
+asan-build: deps package
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUELM_SANITIZE=ON \
-	  -DQUELM_OPTIMISED_BINARY=$(abspath $(BUILD))/quelm
+	  -DQUELM_OPTIMISED_BINARY=$(abspath $(BUILD))/quelm -DQUELM_PACKAGE_DIR=$(abspath $(BUILD))
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+package: build
+	rm -f $(BUILD)/quelm_*.deb
+	cd $(BUILD) && cpack
 
 play: build
 	./$(BUILD)/quelm $(BUILD)/games/demo/LANTERN

@@ -7,13 +7,19 @@ PACKAGES   := cmake ninja-build g++ make libgtest-dev nlohmann-json3-dev libncur
               dpkg-dev man-db groff-base
 BUILD      := build
 ASAN_BUILD := build-asan
+FUZZ_BUILD := build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_PACKAGES := clang libclang-rt-14-dev
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 
-.PHONY: all play test deps build asan-build install package clean
+.PHONY: all play test deps fuzz-deps build asan-build install package fuzz bench clean
 
 all: build
+
+fuzz-deps: PACKAGES += $(FUZZ_PACKAGES)
+fuzz-deps: deps
 
 deps:
 	@missing=""; \
@@ -53,5 +59,19 @@ play: build
 test: asan-build
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# Speed and size on the maximal game (every table full, a session of 5,000 typed lines) beside the
+# demo game; see the README for the figures.
+bench: build
+	cmake --build $(BUILD) --target quelm-maxgame quelm-bench -j $(JOBS)
+	$(BUILD)/quelm-maxgame $(BUILD)/maxgame 5000
+	$(BUILD)/quelm-bench $(BUILD)/quelm $(BUILD)/maxgame $(BUILD)/games/demo tests/driver/transcripts/demo_walk.in
+
+# The libFuzzer targets (tools/fuzz), built with clang, each run FUZZ_SECONDS from the seeds.
+fuzz: fuzz-deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUELM_FUZZ=ON \
+	  -DQUELM_TESTS=OFF
+	cmake --build $(FUZZ_BUILD) --target fuzzers -j $(JOBS)
+	tools/fuzz/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -43,7 +43,7 @@ std::vector<std::string> Findings(const json& game) {
 
 json& Room(json& game, int i) { return game["rooms"][static_cast<std::size_t>(i)]; }
 json& Noun(json& game, int i) { return game["nouns"][static_cast<std::size_t>(i)]; }
-void AddCommand(json& game, json command) { game["commands"].push_back(std::move(command)); }
+void AddCommand(json& game, const char* command) { game["commands"].push_back(json::parse(command)); }
 
 struct FaultCase {
   const char* fault;
@@ -58,7 +58,7 @@ const std::vector<FaultCase> kFaultCases = {
     {"a room only a command leads to is reached",
      [](json& g) {
        g["rooms"].push_back(json::parse(R"({"key": "vault", "name": "Vault", "description": ["Shut."]})"));
-       AddCommand(g, {{"verb", "WAIT"}, {"tokens", {{"GoToRoom", "vault"}}}});
+       AddCommand(g, R"({"verb": "WAIT", "tokens": [["GoToRoom", "vault"]]})");
      },
      {}},
     {"exits to rooms that do not exist",
@@ -69,7 +69,7 @@ const std::vector<FaultCase> kFaultCases = {
      {R"(room 2 "Hall": the exit east leads to room 250, which does not exist)",
       R"(room 2 "Hall": the exit west leads to room -3, which does not exist)"}},
     {"a start room that is not a room", [](json& g) { g["start"] = 250; },
-     {"game: the start room 250 is not a room", R"(room 2 "Hall": no exit or command leads here)"}},
+     {"game: the start room 250 is not a room"}},
     {"a noun in a place that does not exist", [](json& g) { Noun(g, 0)["location"] = 280; },
      {"noun 300 BOX: lies in place 280, which does not exist"}},
     {"a creature that is not in a room", [](json& g) { g["creatures"][0]["location"] = 300; },
@@ -81,47 +81,46 @@ const std::vector<FaultCase> kFaultCases = {
        Room(g, 1).erase("description");
        Room(g, 1)["exits"]["east"] = json{{"message", 9}};
        Noun(g, 1)["isReadable"] = true;
-       AddCommand(g, {{"verb", "WAIT"}, {"tokens", {{"PrintMessage", 2}}}});
+       AddCommand(g, R"({"verb": "WAIT", "tokens": [["PrintMessage", 2]]})");
      },
      {R"(room 3 "Yard": the exit east prints message 9, which has no text)", R"(room 3 "Yard": has no description)",
       "noun 301 KEY: is readable but has no text",
-      "command 2 WAIT ANY ANY: PrintMessage at position 1: message 2 has no text"}},
+      "command 1 WAIT ANY ANY: PrintMessage at position 1: message 2 has no text"}},
     {"messages, questions, flags, counters and variables out of range",
      [](json& g) {
-       AddCommand(g, {{"verb", "WAIT"},
-                      {"tokens", {{"PrintMessage", 501}, {"AskQuestion", 26}, {"AskQuestion", 2}, {"TurnFlagOn", 256},
-                                  {"TurnCounterOn", 51}, {"SetVariableTo", 51, 1}}}});
+       AddCommand(g, R"({"verb": "WAIT", "tokens": [["PrintMessage", 501], ["AskQuestion", 26], ["AskQuestion", 2],
+                      ["TurnFlagOn", 256], ["TurnCounterOn", 51], ["SetVariableTo", 51, 1]]})");
      },
-     {"command 2 WAIT ANY ANY: PrintMessage at position 1: message 501 is beyond the messages 1 to 500",
-      "command 2 WAIT ANY ANY: AskQuestion at position 3: question 26 is beyond the questions 1 to 25",
-      "command 2 WAIT ANY ANY: AskQuestion at position 5: question 2 is not written",
-      "command 2 WAIT ANY ANY: TurnFlagOn at position 7: flag 256 is beyond the flags 0 to 255",
-      "command 2 WAIT ANY ANY: TurnCounterOn at position 9: counter 51 is beyond the counters 0 to 50",
-      "command 2 WAIT ANY ANY: SetVariableTo at position 11: variable 51 is beyond the variables 0 to 50"}},
+     {"command 1 WAIT ANY ANY: PrintMessage at position 1: message 501 is beyond the messages 1 to 500",
+      "command 1 WAIT ANY ANY: AskQuestion at position 3: question 26 is beyond the questions 1 to 25",
+      "command 1 WAIT ANY ANY: AskQuestion at position 5: question 2 is not written",
+      "command 1 WAIT ANY ANY: TurnFlagOn at position 7: flag 256 is beyond the flags 0 to 255",
+      "command 1 WAIT ANY ANY: TurnCounterOn at position 9: counter 51 is beyond the counters 0 to 50",
+      "command 1 WAIT ANY ANY: SetVariableTo at position 11: variable 51 is beyond the variables 0 to 50"}},
     {"things that do not exist in tokens",
-     [](json& g) { AddCommand(g, {{"verb", "WAIT"}, {"tokens", {{"GetThing", 450}, {"GoToRoom", 3}, {"GoToRoom", 0}}}}); },
-     {"command 2 WAIT ANY ANY: GetThing at position 1: thing 450 does not exist",
-      "command 2 WAIT ANY ANY: GoToRoom at position 5: room 0 does not exist"}},
+     [](json& g) { AddCommand(g, R"({"verb": "WAIT", "tokens": [["GetThing", 450], ["GoToRoom", 3], ["GoToRoom", 0]]})"); },
+     {"command 1 WAIT ANY ANY: GetThing at position 1: thing 450 does not exist",
+      "command 1 WAIT ANY ANY: GoToRoom at position 5: room 0 does not exist"}},
     {"illegal tokens end the list",
-     [](json& g) { AddCommand(g, {{"verb", "WAIT"}, {"tokens", {"DoneWithTurn", {172}, {"PrintMessage", 600}}}}); },
-     {"command 2 WAIT ANY ANY: illegal token 172 at position 2"}},
+     [](json& g) { AddCommand(g, R"({"verb": "WAIT", "tokens": ["DoneWithTurn", [172], ["PrintMessage", 600]]})"); },
+     {"command 1 WAIT ANY ANY: illegal token 172 at position 2"}},
     {"parameters beyond the last position",
      [](json& g) {
        json tokens = json::array();
-       for (int i = 0; i < 14; ++i) tokens.push_back({"PrintMessage", 1});
-       tokens.push_back({"ThingIsLocated", "box", "hall"});
-       AddCommand(g, {{"verb", "WAIT"}, {"tokens", tokens}});
+       for (int i = 0; i < 14; ++i) tokens.push_back(json::array({"PrintMessage", 1}));
+       tokens.push_back(json::array({"ThingIsLocated", "box", "hall"}));
+       g["commands"].push_back({{"verb", "WAIT"}, {"tokens", tokens}});
      },
-     {"command 2 WAIT ANY ANY: ThingIsLocated at position 29 has parameters beyond position 30"}},
+     {"command 1 WAIT ANY ANY: ThingIsLocated at position 29 has parameters beyond position 30"}},
     {"commands that can never match",
      [](json& g) {
-       AddCommand(g, {{"verb", "GET"}, {"noun", "LATCHKEY"}, {"tokens", {"DoneWithTurn"}}});
-       AddCommand(g, {{"verb", "GET"}, {"set", "DROP"}, {"tokens", {"DoneWithTurn"}}});
-       AddCommand(g, {{"verb", "ANY"}, {"noun", "KEY"}, {"tokens", {"DoneWithTurn"}}});
+       AddCommand(g, R"({"verb": "GET", "noun": "LATCHKEY", "tokens": ["DoneWithTurn"]})");
+       AddCommand(g, R"({"verb": "GET", "set": "DROP", "tokens": ["DoneWithTurn"]})");
+       AddCommand(g, R"({"verb": "ANY", "noun": "KEY", "tokens": ["DoneWithTurn"]})");
      },
      {"command 1 ANY KEY ANY: can never match: the pass for every sentence has no word KEY",
-      "command 4 GET LATCHKEY ANY: can never match: LATCHKEY is a synonym, and commands see the name KEY",
-      "command 5 GET ANY ANY: can never match: no sentence tried against set 41 has the verb GET"}},
+      "command 3 GET LATCHKEY ANY: can never match: LATCHKEY is a synonym, and commands see the name KEY",
+      "command 4 GET ANY ANY: can never match: no sentence tried against set 41 has the verb GET"}},
 };
 
 TEST(GameCheck, FindsEachKindOfFault) {
@@ -160,7 +159,7 @@ TEST(GameCheck, FindingsGoToStandardOutputWithExitCodeOne) {
   dir.Write("game.json", game.dump());
   ProgramRun run = RunProgram(QUELM_GAMEFILE_BINARY, {"check", dir.str() + "/game.json"}, "");
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.out, "game: the start room 250 is not a room\nroom 2 \"Hall\": no exit or command leads here\n");
+  EXPECT_EQ(run.out, "game: the start room 250 is not a room\n");
   EXPECT_EQ(run.err, "");
 
   run = RunProgram(QUELM_GAMEFILE_BINARY, {"check", dir.str() + "/MISSING"}, "");

@@ -108,7 +108,7 @@ const std::vector<FaultCase> kFaultCases = {
      [](json& g) {
        json tokens = json::array();
        for (int i = 0; i < 14; ++i) tokens.push_back(json::array({"PrintMessage", 1}));
-       tokens.push_back(json::array({"ThingIsLocated", "box", "hall"}));
+       tokens.push_back(json::array({19, 300}));  // ThingIsLocated, written raw: the builder refuses it
        g["commands"].push_back({{"verb", "WAIT"}, {"tokens", tokens}});
      },
      {"command 1 WAIT ANY ANY: ThingIsLocated at position 29 has parameters beyond position 30"}},

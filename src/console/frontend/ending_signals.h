@@ -16,4 +16,12 @@ void RestoreTerminalOnEndingSignals(void (*restore)());
 void EndInputOnInterrupt();
 bool Interrupted();
 
+// Hang-up and terminate (SIGHUP, SIGTERM) end the standard input like Ctrl-C, so that the game
+// in progress can be saved before the program ends; StopSignal() says which came (0: none).
+// Both front ends call it (the terminal's through RestoreTerminalOnEndingSignals).
+void EndInputOnStopSignals();
+int StopSignal();
+// Ends the program by the stop signal that came, with its default action; returns when none did.
+void EndByStopSignal();
+
 }  // namespace quelm

@@ -22,6 +22,7 @@
 #include "driver/turn_loop.h"
 #include "fate/score.h"
 #include "game/game.h"
+#include "savegame/save_game.h"
 
 namespace {
 
@@ -58,19 +59,34 @@ std::unique_ptr<Console> OpenConsole(bool plain) {
   if (!plain && inputIsTerminal && outputIsTerminal) console = CursesConsole::Open();
   if (console) return console;
   EndInputOnInterrupt();
+  EndInputOnStopSignals();
   return std::make_unique<PlainConsole>(std::cin, std::cout, inputIsTerminal);
 }
 
+// A game stopped from outside (hang-up, terminate, Ctrl-C in the plain front end) once play has
+// begun is kept as AUTOSAVE.$AV; what happened is said on standard error after the terminal is
+// given back.
+std::string AutoSave(Game& game) {
+  const std::string path = game.directory.PathFor(kAutoSaveName);
+  if (WriteSaveFile(game, kAutoSaveName) == WriteOutcome::Written) return "quelm: the game was saved as " + path + "\n";
+  return "quelm: the game could not be saved as " + path + "\n";
+}
+
+bool StoppedFromOutside() { return StopSignal() != 0 || Interrupted(); }
+
 // Plays the game from start-up to its end, whichever way it comes, and finishes what the end
 // leaves to write on the screen. The terminal is still the game's.
-GameEnd PlayToTheEnd(Game& game, FilePrinter& printer, const ProgramOptions& options) {
+GameEnd PlayToTheEnd(Game& game, FilePrinter& printer, const ProgramOptions& options, std::string& autoSaved) {
+  bool playing = false;
   try {
     StartUp(game, options.game);
     printer.SetPath(options.printerPath.value_or(game.directory.PathFor("QUELM.PRN")));
+    playing = true;
     RunTurnLoop(game);
   } catch (const GameEnd& end) {
     if (end.show == GameEnd::Show::Report) ShowScore(game);
     game.console.SetCursorShape(CursorShape::Underline);
+    if (playing && StoppedFromOutside()) autoSaved = AutoSave(game);
     return end;
   }
 }
@@ -114,6 +130,7 @@ int main(int argc, char** argv) {
   if (options.wrong) options.game.words.clear();  // a wrong line gets the usage text
 
   GameEnd end;
+  std::string autoSaved;
   {
     std::unique_ptr<Console> console = OpenConsole(options.plain);
     DiskFileSystem files;
@@ -125,11 +142,13 @@ int main(int argc, char** argv) {
     if (SetUpRecordings(keyboard, files, options, end)) {
       game.randomEngine.seed(options.seed.value_or(static_cast<std::uint32_t>(
           std::chrono::system_clock::now().time_since_epoch().count())));
-      end = PlayToTheEnd(game, printer, options);
+      end = PlayToTheEnd(game, printer, options, autoSaved);
     }
   }  // the console gives the terminal back here
   std::cout.flush();
   if (end.show == GameEnd::Show::Error) std::cerr << end.error;
+  std::cerr << autoSaved;
+  EndByStopSignal();
   // Ctrl-C ended the input: the shell's status of an interrupted program.
   constexpr int kInterruptedExitCode = 130;
   if (Interrupted()) return kInterruptedExitCode;

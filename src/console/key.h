@@ -15,19 +15,23 @@ enum class ExtendedKey : std::uint8_t {
 
 class Key {
  public:
-  constexpr Key(char character) : character_(character) {}  // NOLINT: a character is a key
-  constexpr Key(ExtendedKey key) : extended_(key) {}          // NOLINT: so is an extended key
+  constexpr Key(char character) : character_(character) {}                 // NOLINT: a character is a key
+  constexpr Key(ExtendedKey key) : isExtended_(true), extended_(key) {}    // NOLINT: so is an extended key
 
-  constexpr bool IsExtended() const { return extended_.has_value(); }
+  constexpr bool IsExtended() const { return isExtended_; }
   // The character of a plain key; 0 for an extended key.
-  constexpr char character() const { return extended_ ? '\0' : character_; }
-  constexpr std::optional<ExtendedKey> extended() const { return extended_; }
+  constexpr char character() const { return character_; }
+  constexpr std::optional<ExtendedKey> extended() const {
+    return isExtended_ ? std::optional<ExtendedKey>(extended_) : std::nullopt;
+  }
 
   friend constexpr bool operator==(const Key&, const Key&) = default;
 
  private:
+  // Plain members rather than an optional, which GCC 12 at -O3 takes for uninitialised.
   char character_ = '\0';
-  std::optional<ExtendedKey> extended_;
+  bool isExtended_ = false;
+  ExtendedKey extended_ = ExtendedKey::F1;
 };
 
 // The PC keyboard's scan code of an extended key: what follows Esc in the two-key form of the

@@ -28,6 +28,15 @@ std::string WithoutLeadingBlanks(std::string_view text) {
   return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
 }
 
+// The text with blanks on both sides. (Built by appending: GCC 12 warns wrongly about a string
+// added to a literal on its left.)
+std::string Padded(std::string_view text, std::string_view blanks) {
+  std::string padded(blanks);
+  padded += text;
+  padded += blanks;
+  return padded;
+}
+
 }  // namespace
 
 std::int16_t IntegerOrZero(std::string_view text) {
@@ -82,9 +91,9 @@ void AskQuestion(Game& game, int q) {
   world.state.answerMatched = false;
   if (q < 1 || q > kQuestionCount || world.questions[q] == "NONE") return;
   Line& answer = world.answers[q];
-  answer = " " + WithoutBlanks(answer) + " ";
+  answer = Padded(WithoutBlanks(answer), " ");
   game.out.Write(WithoutLeadingBlanks(world.questions[q]));
-  const std::string reply = "   " + game.ReadLine() + "   ";
+  const std::string reply = Padded(game.ReadLine(), "   ");
   world.state.answerMatched = Contains(reply, answer);
 }
 

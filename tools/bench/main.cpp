@@ -11,6 +11,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -124,7 +125,18 @@ class Discard : public std::streambuf {
 struct LineTimes {
   double startUpSeconds = 0;      // in this process, up to the first line asked for
   std::vector<double> perLine;    // seconds from each line given to the next asked for
+  std::size_t undoLines = 0;      // lines the undo history holds at the end
+  std::size_t undoBytes = 0;      // the heap it holds then, as the allocator counts it
 };
+
+// What the undo history holds once the session is over: the heap given back when it is cleared.
+void MeasureUndo(quelm::Game& game, LineTimes& times) {
+  times.undoLines = game.undo.TurnLines();
+  const std::size_t before = mallinfo2().uordblks;
+  game.undo.Clear(game.world);
+  const std::size_t after = mallinfo2().uordblks;
+  times.undoBytes = before > after ? before - after : 0;
+}
 
 // Plays the game in this process as quelm --plain --seed 1 does.
 LineTimes PlayInProcess(const std::string& gamePath, const std::vector<std::string>& lines) {
@@ -137,6 +149,7 @@ LineTimes PlayInProcess(const std::string& gamePath, const std::vector<std::stri
   DiskFileSystem files;
   FilePrinter printer(files);
   const auto start = Clock::now();
+  LineTimes times;
   {
     Game game(console, printer, files);
     game.randomEngine.seed(1);
@@ -145,8 +158,8 @@ LineTimes PlayInProcess(const std::string& gamePath, const std::vector<std::stri
       RunTurnLoop(game);
     } catch (const GameEnd&) {
     }
+    MeasureUndo(game, times);
   }
-  LineTimes times;
   const auto& asked = timed.asked();
   if (!asked.empty()) times.startUpSeconds = std::chrono::duration<double>(asked[0] - start).count();
   for (std::size_t i = 1; i < asked.size(); ++i) {
@@ -226,6 +239,9 @@ int main(int argc, char** argv) {
   char peak[32];
   std::snprintf(peak, sizeof peak, "%.1f MB", peakMb);
   Row("peak resident memory, maximal game", peak, "", "under 8 MB");
+  char undo[48];
+  std::snprintf(undo, sizeof undo, "%.2f MB", static_cast<double>(maxTimes.undoBytes) / (1024.0 * 1024.0));
+  Row("undo history at " + std::to_string(maxTimes.undoLines) + " lines, maximal game", undo, "", "a few MB");
   std::printf("\n(%zu and %zu lines timed; start-up and cat: the median user and system time of %d runs each,\n"
               " so that a busy machine does not count; the session's time is wall-clock)\n",
               maxTimes.perLine.size(), demoTimes.perLine.size(), kRuns);

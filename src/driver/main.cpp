@@ -14,9 +14,7 @@
 #include "console/frontend/plain_console.h"
 #include "console/printer.h"
 #include "driver/options.h"
-#include "driver/startup.h"
-#include "driver/turn_loop.h"
-#include "fate/score.h"
+#include "driver/play.h"
 #include "game/game.h"
 
 namespace {
@@ -45,20 +43,6 @@ std::unique_ptr<Console> OpenConsole(bool plain) {
   if (!plain && inputIsTerminal && outputIsTerminal) console = CursesConsole::Open();
   if (!console) console = std::make_unique<PlainConsole>(std::cin, std::cout, inputIsTerminal);
   return console;
-}
-
-// Plays the game from start-up to its end, whichever way it comes, and finishes what the end
-// leaves to write on the screen. The terminal is still the game's.
-GameEnd PlayToTheEnd(Game& game, FilePrinter& printer, const ProgramOptions& options) {
-  try {
-    StartUp(game, options.game);
-    printer.SetPath(options.printerPath.value_or(game.directory.PathFor("QUELM.PRN")));
-    RunTurnLoop(game);
-  } catch (const GameEnd& end) {
-    if (end.show == GameEnd::Show::Report) ShowScore(game);
-    game.console.SetCursorShape(CursorShape::Underline);
-    return end;
-  }
 }
 
 }  // namespace

@@ -1,0 +1,96 @@
+#include "console/frontend/browser/browser_console.h"
+
+#include "console/frontend/browser/page_bridge.h"
+
+namespace quelm {
+
+BrowserConsole::BrowserConsole() = default;
+
+void BrowserConsole::Show(std::string_view text) {
+  for (char c : text) {
+    if (c == '\a') {
+      Tone(800, 0);
+      continue;
+    }
+    grid_.Write(c);
+  }
+  newText_.append(text);
+}
+
+void BrowserConsole::ShowEcho(std::string_view text) {
+  for (char c : text) grid_.Write(c);
+}
+
+void BrowserConsole::NewLine() {
+  grid_.NewLine();
+  newText_ += '\n';
+}
+
+void BrowserConsole::ClearWindow() { grid_.Clear(selected_ == ScreenWindow::WholeScreen); }
+
+void BrowserConsole::SetColors(int foreground, int background) { grid_.SetColors(foreground, background); }
+
+void BrowserConsole::DrawStatusLine(std::string_view line) { grid_.DrawStatusRow(line); }
+
+void BrowserConsole::Refresh() {
+  page::Render(grid_.Cells(), grid_.TakeChangedRows(), grid_.CursorRow(), grid_.CursorColumn(),
+               static_cast<int>(cursorShape_), newText_.data(), newText_.size());
+  newText_.clear();
+}
+
+// A key already typed is taken at once; only an empty queue makes the game wait for the page.
+int BrowserConsole::NextKeyCode() {
+  Refresh();
+  const int typed = page::TakeKey();
+  return typed >= 0 ? typed : page::WaitForKey();
+}
+
+std::optional<char> BrowserConsole::ReadKey() {
+  if (!pendingKeys_.empty()) {
+    const char key = pendingKeys_.front();
+    pendingKeys_.pop_front();
+    return key;
+  }
+  for (;;) {
+    const int code = NextKeyCode();
+    if (code >= page::kExtendedKey) {
+      pendingKeys_.push_back(static_cast<char>(code - page::kExtendedKey));
+      return '\x1b';
+    }
+    // Typed input is ASCII; anything else is ignored.
+    if (code > 0 && code < 128) return static_cast<char>(code);
+  }
+}
+
+std::optional<std::string> BrowserConsole::ReadPauseLine() {
+  pendingKeys_.clear();
+  std::string line;
+  for (;;) {
+    const int code = NextKeyCode();
+    if (code == '\r') {
+      ShowEcho("\r\n");
+      return line;
+    }
+    if (code == '\b') {
+      if (!line.empty()) {
+        line.pop_back();
+        ShowEcho("\b \b");
+      }
+    } else if (code >= 32 && code < 127) {
+      line += static_cast<char>(code);
+      ShowEcho(std::string(1, static_cast<char>(code)));
+    }
+  }
+}
+
+void BrowserConsole::Delay(int milliseconds) {
+  Refresh();
+  if (milliseconds > 0) page::Wait(milliseconds);
+}
+
+void BrowserConsole::Tone(int hertz, int milliseconds) {
+  Refresh();
+  page::Tone(hertz, milliseconds);
+}
+
+}  // namespace quelm

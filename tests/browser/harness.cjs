@@ -5,6 +5,7 @@ const path = require('path');
 const fs = require('fs');
 const os = require('os');
 const { spawnSync } = require('child_process');
+const assert = require('node:assert');
 const puppeteer = require('puppeteer-core');
 const { startServer } = require('../../tools/web/serve.cjs');
 
@@ -78,17 +79,80 @@ function nativeTranscript(gameDir, gameName, seed, input) {
 }
 
 // The rows a text stream leaves on an 80-column screen that never scrolls away: a line wraps at
-// the right edge, and a line that fills the edge exactly leaves the cursor on the next row.
+// the right edge (one that fills it exactly leaves the cursor on the next row), CR returns to the
+// row's start and backspace moves back one column.
 function screenRowsOf(text) {
-  const rows = [];
-  for (const line of text.split('\n')) {
-    const characters = Array.from(line);
-    rows.push(characters.slice(0, COLUMNS).join(''));
-    for (let start = COLUMNS; start <= characters.length; start += COLUMNS) {
-      rows.push(characters.slice(start, start + COLUMNS).join(''));
+  const rows = [[]];
+  let column = 0;
+  const newRow = () => { rows.push([]); column = 0; };
+  for (const c of text) {
+    if (c === '\n') newRow();
+    else if (c === '\r') column = 0;
+    else if (c === '\b') column = Math.max(column - 1, 0);
+    else {
+      const row = rows[rows.length - 1];
+      while (row.length < column) row.push(' ');
+      row[column++] = c;
+      if (column === COLUMNS) newRow();
     }
   }
+  return rows.map((row) => row.join(''));
+}
+
+const TEXT_ROWS = 24;
+const trimmed = (row) => row.replace(/\s+$/, '');
+
+// The native run's output as the rows of the text window, trailing blanks dropped.
+function transcriptRows(text) {
+  const rows = screenRowsOf(text).map(trimmed);
+  while (rows.length && rows[rows.length - 1] === '') rows.pop();
   return rows;
 }
 
-module.exports = { openBrowser, openPage, settled, typeLine, screenRows, nativeTranscript, screenRowsOf, SITE, BINARY };
+// The text window's rows down to the last one in use.
+function windowRows(screen) {
+  const rows = screen.slice(1).map(trimmed);
+  while (rows.length && rows[rows.length - 1] === '') rows.pop();
+  return rows;
+}
+
+// Finds the window's rows in the transcript's rows at or after `from` (where the last window
+// began: the rows it showed may still be there); unless it is the last window, its last row
+// (the prompt the next line is typed on) may be a prefix of its row.
+function findWindow(transcript, rows, from, last) {
+  for (let at = from; at + rows.length <= transcript.length; ++at) {
+    const matches = rows.every((row, i) => (i === rows.length - 1 && !last ? transcript[at + i].startsWith(row)
+                                                                              : transcript[at + i] === row));
+    if (matches) return at;
+  }
+  return -1;
+}
+
+// Plays the steps on the page (each types one line's keys and waits for the game), checking
+// before each and after the last that the text window shows the transcript's rows, in order,
+// with none missing (unless the step says its text scrolls away unpaged); the last window must
+// be the transcript's end when the game has ended.
+async function playAlongside(page, transcript, steps) {
+  let start = 0, end = 0;
+  const check = async (what, last, scrolledAway) => {
+    const rows = windowRows(await screenRows(page));
+    assert.ok(rows.length > 0, `${what} the screen is empty`);
+    const at = findWindow(transcript, rows, start, last);
+    assert.ok(at >= 0, `${what} the screen shows rows the native run does not:\n${rows.join('\n')}`);
+    // A full window has scrolled since it was last seen: it must take up where that one ended.
+    if (rows.length === TEXT_ROWS && !scrolledAway) assert.ok(at <= end, `rows went missing ${what}`);
+    start = at;
+    end = at + rows.length - 1;
+    if (last) assert.strictEqual(end + 1, transcript.length, `the last screen is not the transcript's end:\n${rows.join('\n')}`);
+  };
+  let scrolledAway = false;
+  for (const step of steps) {
+    await check(`before ${step.name}`, false, scrolledAway);
+    await step.play();
+    await settled(page);
+    scrolledAway = !!step.scrollsAway;
+  }
+  await check('at the end', await page.evaluate(() => window.quelm.ended()), scrolledAway);
+}
+
+module.exports = { playAlongside, transcriptRows, openBrowser, openPage, settled, typeLine, screenRows, nativeTranscript, screenRowsOf, SITE, BINARY };

@@ -154,6 +154,10 @@
     },
   };
 
+  // ?seed=N seeds every game started on the page, as --seed does.
+  const parameters = new URLSearchParams(location.search);
+  const pageSeed = parameters.has('seed') ? Number(parameters.get('seed')) >>> 0 : undefined;
+
   // ---- One game at a time, each on a fresh instance of the compiled player. ----
   const current = { module: null, game: null, printer: null, ended: false, generation: 0 };
   const timing = { started: 0, firstPrompt: 0, waited: 0, keyWaits: 0 };
@@ -310,7 +314,7 @@
       showMessage('Those files hold no game: choose all of its files, GAME.DA1 among them.', true);
       return;
     }
-    startGame(name, files);
+    startGame(name, files, pageSeed);
   }
 
   // Fetches a game published beside the page (PATH/NAME): each of its files that is there, in
@@ -388,7 +392,7 @@
   }
 
   // ---- Controls. ----
-  $('play-demo').addEventListener('click', () => startFromAddress('demo/LANTERN'));
+  $('play-demo').addEventListener('click', () => startFromAddress('demo/LANTERN', pageSeed));
   $('open-files').addEventListener('change', (event) => startFromFiles(event.target.files));
   $('open-folder').addEventListener('change', (event) => startFromFiles(event.target.files));
   $('upload-save').addEventListener('change', (event) => {
@@ -451,9 +455,5 @@
     screenText: () => rowElements.map((element) => element.textContent),
   };
 
-  const parameters = new URLSearchParams(location.search);
-  if (parameters.has('game')) {
-    const seed = parameters.has('seed') ? Number(parameters.get('seed')) >>> 0 : undefined;
-    startFromAddress(parameters.get('game'), seed);
-  }
+  if (parameters.has('game')) startFromAddress(parameters.get('game'), pageSeed);
 })();

@@ -16,7 +16,7 @@
     Home: 71, ArrowUp: 72, PageUp: 73, ArrowLeft: 75, ArrowRight: 77,
     End: 79, ArrowDown: 80, PageDown: 81, Insert: 82, Delete: 83,
   };
-  const PLAIN_KEYS = { Enter: 13, Backspace: 8, Escape: 27, Tab: 9 };
+  const PLAIN_KEYS = { Enter: 13, Backspace: 8, Escape: 27 };  // Tab stays the browser's, to move between controls
 
   const $ = (id) => document.getElementById(id);
   const screenElement = $('screen');

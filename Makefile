@@ -18,7 +18,7 @@ SERVE_PORT ?= 8080
 EMSDK_ENV  := NODE_PATH=/usr/share/nodejs
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all play test deps build asan-build clean web web-deps web-asan serve web-test
+.PHONY: all play test deps build asan-build clean web web-deps web-asan serve web-test web-bench
 
 all: build
 
@@ -96,6 +96,10 @@ web-asan: web
 	$(EMSDK_ENV) cmake --build $(WEB_ASAN_BUILD) -j $(JOBS)
 	mkdir -p $(WEB_ASAN_BUILD)/site/demo
 	cp $(BUILD)/games/demo/LANTERN.* $(WEB_ASAN_BUILD)/site/demo/
+
+# Size and speed figures of the page (a measurement, not a test).
+web-bench: web $(NODE_STAMP)
+	NODE_PATH=$(abspath $(NODE_DIR))/node_modules node tools/web/bench.cjs $(WEB_BUILD)/site
 
 serve: web
 	node tools/web/serve.cjs $(WEB_BUILD)/site $(SERVE_PORT)

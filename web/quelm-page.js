@@ -24,7 +24,7 @@
   const message = $('message');
 
   // ---- The key queue: typed keys wait here until the game reads them. ----
-  const keys = { queue: [], waiter: null, timer: null };
+  const keys = { queue: [], waiter: null, timer: null, idle: [] };
 
   function pushKey(code) {
     keys.queue.push(code);
@@ -154,6 +154,22 @@
     },
   };
 
+  // The wasm is compiled once, while the page loads, and instantiated afresh for every game.
+  let compiledWasm = null;
+  function compileWasm() {
+    compiledWasm = compiledWasm || WebAssembly.compileStreaming(fetch('quelm.wasm'))
+      .catch(async () => WebAssembly.compile(await (await fetch('quelm.wasm')).arrayBuffer()));
+    return compiledWasm;
+  }
+  compileWasm();
+
+  function instantiateWasm(imports, receiveInstance) {
+    compileWasm()
+      .then(async (module) => receiveInstance(await WebAssembly.instantiate(module, imports), module))
+      .catch((error) => showMessage('QUELM could not start in this browser: ' + error, true));
+    return {};
+  }
+
   // ?seed=N seeds every game started on the page, as --seed does.
   const parameters = new URLSearchParams(location.search);
   const pageSeed = parameters.has('seed') ? Number(parameters.get('seed')) >>> 0 : undefined;
@@ -197,8 +213,9 @@
         return new Promise((resolve) => {
           const next = () => {
             if (!live()) return;  // a game left behind waits for ever
-            if (keys.queue.length) resolve(keys.queue.shift());
-            else keys.waiter = next;
+            if (keys.queue.length) return resolve(keys.queue.shift());
+            keys.waiter = next;
+            for (const idle of keys.idle.splice(0)) idle();
           };
           next();
         });
@@ -271,7 +288,7 @@
     current.printer = null;
     current.ended = false;
     $('download-printer').disabled = true;
-    const module = await createQuelm({ page: pageFor(generation), print() {}, printErr() {} });
+    const module = await createQuelm({ page: pageFor(generation), instantiateWasm, print() {}, printErr() {} });
     if (generation !== current.generation) return;
     current.module = module;
     glyphs = Array.from(module.UTF8ToString(module._quelm_glyphs()));
@@ -453,6 +470,15 @@
     waiting: () => (!!keys.waiter && keys.queue.length === 0) || current.ended,
     ended: () => current.ended,
     screenText: () => rowElements.map((element) => element.textContent),
+    // Types a line and resolves once the game waits for the next key (for measurements).
+    typeLine(text) {
+      return new Promise((resolve) => {
+        keys.idle.push(resolve);
+        for (const c of text) pushKey(c.charCodeAt(0));
+        pushKey(13);
+      });
+    },
+    wasmBytes: () => (current.module ? current.module.HEAPU8.length : 0),
   };
 
   if (parameters.has('game')) startFromAddress(parameters.get('game'), pageSeed);

@@ -38,11 +38,13 @@ void BrowserConsole::Refresh() {
   newText_.clear();
 }
 
-// A key already typed is taken at once; only an empty queue makes the game wait for the page.
+// A key already typed is taken at once; only an empty queue draws the screen and makes the game
+// wait for the page, so keys typed ahead cost no drawing.
 int BrowserConsole::NextKeyCode() {
-  Refresh();
   const int typed = page::TakeKey();
-  return typed >= 0 ? typed : page::WaitForKey();
+  if (typed >= 0) return typed;
+  Refresh();
+  return page::WaitForKey();
 }
 
 std::optional<char> BrowserConsole::ReadKey() {

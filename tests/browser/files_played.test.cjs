@@ -139,3 +139,24 @@ test('the printer file downloads as the native player writes it', async () => {
   await page.click('#download-printer');
   assert.deepStrictEqual(await downloaded(downloads, 'QUELM.PRN'), fs.readFileSync(path.join(nativeDir, 'QUELM.PRN')));
 });
+
+test('a full browser storage refuses the save with the game\'s own message', async () => {
+  const context = await session.browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(() => {
+    IDBObjectStore.prototype.put = function () { throw new DOMException('The quota has been exceeded.', 'QuotaExceededError'); };
+  });
+  await page.goto(session.url + '?game=demo/LANTERN&seed=5');
+  await settled(page);
+  for (const line of ['', 'n', 'save', 'full']) {
+    await page.keyboard.type(line);
+    await page.keyboard.press('Enter');
+    await settled(page);
+  }
+  const screen = await page.evaluate(() => document.querySelector('#screen').textContent);
+  assert.match(screen, /Not enough disk space - game not saved/);
+  await page.keyboard.type('score');
+  await page.keyboard.press('Enter');
+  await settled(page);
+  assert.match(await page.evaluate(() => document.querySelector('#screen').textContent), /saved 0 times/);
+});

@@ -114,8 +114,10 @@ web-test: web $(NODE_STAMP)
 	QUELM_SITE=$(abspath $(WEB_BUILD))/site QUELM_BINARY=$(abspath $(BUILD))/quelm \
 	  NODE_PATH=$(abspath $(NODE_DIR))/node_modules node --test tests/browser/
 
-test: asan-build web $(NODE_STAMP)
+test: asan-build web web-asan $(NODE_STAMP)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+	QUELM_SITE=$(abspath $(WEB_ASAN_BUILD))/site QUELM_BINARY=$(abspath $(BUILD))/quelm \
+	  NODE_PATH=$(abspath $(NODE_DIR))/node_modules node --test tests/browser/demo_walk_played.test.cjs
 	QUELM_SITE=$(abspath $(WEB_BUILD))/site QUELM_BINARY=$(abspath $(BUILD))/quelm \
 	  NODE_PATH=$(abspath $(NODE_DIR))/node_modules node --test tests/browser/
 

@@ -288,7 +288,8 @@
     current.printer = null;
     current.ended = false;
     $('download-printer').disabled = true;
-    const module = await createQuelm({ page: pageFor(generation), instantiateWasm, print() {}, printErr() {} });
+    const module = await createQuelm({ page: pageFor(generation), instantiateWasm,
+                                      print: console.log, printErr: console.error });
     if (generation !== current.generation) return;
     current.module = module;
     glyphs = Array.from(module.UTF8ToString(module._quelm_glyphs()));

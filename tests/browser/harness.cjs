@@ -42,7 +42,14 @@ async function openBrowser() {
 async function openPage(session, query = '') {
   const context = await session.browser.createBrowserContext();
   const page = await context.newPage();
-  page.on('pageerror', (error) => { page.errors = (page.errors || []).concat(String(error)); });
+  // What goes wrong in the page: its errors, and what the game writes to standard error (the
+  // sanitizers' reports in their build).
+  page.errors = [];
+  page.on('pageerror', (error) => page.errors.push(String(error)));
+  page.on('console', (entry) => {
+    // A game's optional files (ORDERFRM.ZOV, say) are looked for and may not be there.
+    if (entry.type() === 'error' && !/^Failed to load resource/.test(entry.text())) page.errors.push(entry.text());
+  });
   await page.goto(session.url + query);
   return page;
 }

@@ -2,7 +2,12 @@
 # The game waits for keys and timers through ASYNCIFY, and leaves the game by throwing GameEnd,
 # so exceptions are on; iostreams and the C file layer stay out.
 
-set(QUELM_WEB_FLAGS -Oz -fexceptions)
+# The page's build is as small as it gets; the sanitizer build (for tests) quick to link.
+if(QUELM_SANITIZE)
+  set(QUELM_WEB_FLAGS -O1 -fexceptions)
+else()
+  set(QUELM_WEB_FLAGS -Oz -fexceptions)
+endif()
 target_compile_options(quelm_core PRIVATE ${QUELM_WEB_FLAGS})
 
 file(GLOB QUELM_BROWSER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/console/frontend/browser/*.cpp)

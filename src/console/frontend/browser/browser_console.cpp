@@ -14,10 +14,10 @@ void BrowserConsole::Show(std::string_view text) {
     }
     grid_.Write(c);
   }
-  newText_.append(text);
+  if (cursorShape_ != CursorShape::Block) newText_.append(text);
 }
 
-void BrowserConsole::ShowEcho(std::string_view text) {
+void BrowserConsole::ShowTyped(std::string_view text) {
   for (char c : text) grid_.Write(c);
 }
 
@@ -47,17 +47,12 @@ int BrowserConsole::NextKeyCode() {
   return page::WaitForKey();
 }
 
-std::optional<char> BrowserConsole::ReadKey() {
-  if (!pendingKeys_.empty()) {
-    const char key = pendingKeys_.front();
-    pendingKeys_.pop_front();
-    return key;
-  }
+std::optional<Key> BrowserConsole::ReadKey() {
   for (;;) {
     const int code = NextKeyCode();
     if (code >= page::kExtendedKey) {
-      pendingKeys_.push_back(static_cast<char>(code - page::kExtendedKey));
-      return '\x1b';
+      if (auto key = ExtendedKeyOfScanCode(static_cast<char>(code - page::kExtendedKey))) return *key;
+      continue;
     }
     // Typed input is ASCII; anything else is ignored.
     if (code > 0 && code < 128) return static_cast<char>(code);
@@ -65,22 +60,21 @@ std::optional<char> BrowserConsole::ReadKey() {
 }
 
 std::optional<std::string> BrowserConsole::ReadPauseLine() {
-  pendingKeys_.clear();
   std::string line;
   for (;;) {
     const int code = NextKeyCode();
     if (code == '\r') {
-      ShowEcho("\r\n");
+      ShowTyped("\r\n");
       return line;
     }
     if (code == '\b') {
       if (!line.empty()) {
         line.pop_back();
-        ShowEcho("\b \b");
+        ShowTyped("\b \b");
       }
     } else if (code >= 32 && code < 127) {
       line += static_cast<char>(code);
-      ShowEcho(std::string(1, static_cast<char>(code)));
+      ShowTyped(std::string(1, static_cast<char>(code)));
     }
   }
 }

@@ -3,7 +3,6 @@
 // from the page's key events. The page is reached through a few calls (page_bridge.h); while the
 // game waits for a key or a timer, the page runs on.
 
-#include <deque>
 #include <string>
 
 #include "console/console.h"
@@ -15,8 +14,9 @@ class BrowserConsole : public Console {
  public:
   BrowserConsole();
 
+  // Text shown while the cursor is a block is the line editor's echo of typed keys (the editor
+  // shows the block only while it waits for keys): it is left out of what is read out.
   void Show(std::string_view text) override;
-  void ShowEcho(std::string_view text) override;
   void NewLine() override;
   void ClearWindow() override;
   void SelectWindow(ScreenWindow window) override { selected_ = window; }
@@ -25,7 +25,7 @@ class BrowserConsole : public Console {
   void DrawStatusLine(std::string_view line) override;
   bool IsMonochrome() const override { return false; }
 
-  std::optional<char> ReadKey() override;
+  std::optional<Key> ReadKey() override;
   void DiscardRestOfLine() override {}
   std::optional<std::string> ReadPauseLine() override;
 
@@ -37,12 +37,12 @@ class BrowserConsole : public Console {
 
  private:
   int NextKeyCode();
+  void ShowTyped(std::string_view text);  // the pause's echo: on the screen, not read out
 
   ScreenGrid grid_;
   ScreenWindow selected_ = ScreenWindow::Text;
   CursorShape cursorShape_ = CursorShape::Hidden;
   std::string newText_;  // shown since the last refresh, the echo of typed keys left out
-  std::deque<char> pendingKeys_;
 };
 
 }  // namespace quelm

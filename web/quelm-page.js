@@ -342,11 +342,17 @@
     const directory = slash < 0 ? '' : address.slice(0, slash + 1);
     const name = address.slice(slash + 1);
     const wanted = GAME_EXTENSIONS.map((extension) => name + '.' + extension).concat(SHARED_FILES);
+    // Only a game beside the page: an address on another site is not followed.
+    const base = new URL(directory, location.href);
+    if (base.origin !== location.origin) {
+      showMessage('A game is played from beside this page only, not from ' + base.origin + '.', true);
+      return;
+    }
     const files = new Map();
     await Promise.all(wanted.map(async (fileName) => {
       for (const candidate of [fileName.toUpperCase(), fileName.toLowerCase(), fileName]) {
         try {
-          const response = await fetch(directory + encodeURIComponent(candidate));
+          const response = await fetch(new URL(encodeURIComponent(candidate), base));
           if (!response.ok) continue;
           files.set(fileName, new Uint8Array(await response.arrayBuffer()));
           return;

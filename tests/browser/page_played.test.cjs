@@ -65,3 +65,11 @@ test('the on-screen keys and the input field type commands', async () => {
   assert.match(screen, /What Now\? NORTH/);
   assert.strictEqual(await cursorRow(page), 'What Now?');
 });
+
+test('a game address on another site is not followed', async () => {
+  for (const address of ['//127.0.0.2/games/X', 'http://localhost:1/X']) {
+    const page = await openPage(session, '?game=' + encodeURIComponent(address));
+    await page.waitForFunction(() => document.querySelector('#message').classList.contains('error'));
+    assert.match(await page.$eval('#message', (element) => element.textContent), /beside this page only/);
+  }
+});

@@ -49,7 +49,8 @@ TEST(ScreenGrid, ScrollingMovesTheTextWindowOnlyAndBlanksTheNewRowInTheCurrentCo
   grid.SetColors(14, 1);
   WriteText(grid, "last\n");
   EXPECT_EQ(Trimmed(grid.RowText(0)), " Hall");
-  EXPECT_EQ(Trimmed(grid.RowText(1)), "line 8");
+  EXPECT_EQ(Trimmed(grid.RowText(1)), "line 9");
+  EXPECT_EQ(Trimmed(grid.RowText(22)), "line 30");
   EXPECT_EQ(Trimmed(grid.RowText(23)), "last");
   EXPECT_EQ(Trimmed(grid.RowText(24)), "");
   EXPECT_EQ(grid.Cell(24, 0), ' ' | 0x1E << 8);

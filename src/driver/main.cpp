@@ -11,6 +11,7 @@
 #include "base/disk_file_system.h"
 #include "base/game_end.h"
 #include "console/frontend/curses_console.h"
+#include "console/frontend/ending_signals.h"
 #include "console/frontend/plain_console.h"
 #include "console/printer.h"
 #include "driver/options.h"
@@ -41,8 +42,9 @@ std::unique_ptr<Console> OpenConsole(bool plain) {
   const bool outputIsTerminal = ::isatty(STDOUT_FILENO) != 0;
   std::unique_ptr<Console> console;
   if (!plain && inputIsTerminal && outputIsTerminal) console = CursesConsole::Open();
-  if (!console) console = std::make_unique<PlainConsole>(std::cin, std::cout, inputIsTerminal);
-  return console;
+  if (console) return console;
+  EndInputOnInterrupt();
+  return std::make_unique<PlainConsole>(std::cin, std::cout, inputIsTerminal);
 }
 
 }  // namespace
@@ -74,5 +76,8 @@ int main(int argc, char** argv) {
   }  // the console gives the terminal back here
   std::cout.flush();
   if (end.show == GameEnd::Show::Error) std::cerr << end.error;
+  // Ctrl-C ended the input: the shell's status of an interrupted program.
+  constexpr int kInterruptedExitCode = 130;
+  if (Interrupted()) return kInterruptedExitCode;
   return end.exitCode;
 }

@@ -59,24 +59,7 @@ build: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUELM_TESTS=OFF
 	cmake --build $(BUILD) -j $(JOBS)
 
-asan-web-deps:
-	@missing=""; \
-	for p in $(WEB_PACKAGES); do \
-	  dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; \
-	done; \
-	command -v npm >/dev/null 2>&1 || missing="$$missing nodejs npm"; \
-	if [ -n "$$missing" ]; then \
-	  if [ "$$(id -u)" = 0 ]; then \
-	    echo "Installing:$$missing"; \
-	    apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
-	  else \
-	    echo "The web build needs these Debian packages:$$missing"; \
-	    echo "Install them with: sudo apt-get install -y$$missing"; \
-	    exit 1; \
-	  fi; \
-	fi
-
-build: deps build
+asan-build: deps build
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUELM_SANITIZE=ON \
 	  -DQUELM_OPTIMISED_BINARY=$(abspath $(BUILD))/quelm
 	cmake --build $(ASAN_BUILD) -j $(JOBS)

@@ -1,11 +1,13 @@
 # QUELM: `make play` builds and plays the demo game; `make test` builds and runs every test.
 # The optimised build makes quelm, quelm-gamefile and the demo; the tests are built once, with
 # AddressSanitizer and UndefinedBehaviorSanitizer, and the played games among them run on both
-# binaries. `make web` builds the page into build-web/site (emscripten), `make serve` serves it
-# on 127.0.0.1; the page's tests drive Debian's chromium from Node (puppeteer-core, pinned in
+# binaries. `make install` installs under PREFIX (and DESTDIR); `make package` makes a .deb.
+# `make web` builds the page into build-web/site (emscripten), `make serve` serves it on
+# 127.0.0.1; the page's tests drive Debian's chromium from Node (puppeteer-core, pinned in
 # tests/browser/package-lock.json and installed into build-web/node).
 
-PACKAGES   := cmake ninja-build g++ make libgtest-dev nlohmann-json3-dev libncurses-dev pkg-config tmux
+PACKAGES   := cmake ninja-build g++ make libgtest-dev nlohmann-json3-dev libncurses-dev pkg-config tmux \
+              dpkg-dev man-db groff-base
 BUILD      := build
 ASAN_BUILD := build-asan
 WEB_PACKAGES := emscripten chromium
@@ -16,11 +18,20 @@ NODE_STAMP := $(NODE_DIR)/node_modules/.installed
 SERVE_PORT ?= 8080
 # Debian's emscripten finds its JavaScript modules (acorn) there when Node.js is not Debian's.
 EMSDK_ENV  := NODE_PATH=/usr/share/nodejs
+FUZZ_BUILD := build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_PACKAGES := clang libclang-rt-14-dev
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX     ?= /usr/local
+DESTDIR    ?=
 
-.PHONY: all play test deps build asan-build clean web web-deps web-asan serve web-test web-bench
+.PHONY: all play test deps fuzz-deps build asan-build install package fuzz bench clean \
+        web web-deps web-asan serve web-test web-bench
 
 all: build
+
+fuzz-deps: PACKAGES += $(FUZZ_PACKAGES)
+fuzz-deps: deps
 
 deps:
 	@missing=""; \
@@ -59,10 +70,17 @@ build: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUELM_TESTS=OFF
 	cmake --build $(BUILD) -j $(JOBS)
 
-asan-build: deps build
+asan-build: deps package
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUELM_SANITIZE=ON \
-	  -DQUELM_OPTIMISED_BINARY=$(abspath $(BUILD))/quelm
+	  -DQUELM_OPTIMISED_BINARY=$(abspath $(BUILD))/quelm -DQUELM_PACKAGE_DIR=$(abspath $(BUILD))
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+package: build
+	rm -f $(BUILD)/quelm_*.deb
+	cd $(BUILD) && cpack
 
 play: build
 	./$(BUILD)/quelm $(BUILD)/games/demo/LANTERN
@@ -104,5 +122,19 @@ test: asan-build web web-asan $(NODE_STAMP)
 	QUELM_SITE=$(abspath $(WEB_BUILD))/site QUELM_BINARY=$(abspath $(BUILD))/quelm \
 	  NODE_PATH=$(abspath $(NODE_DIR))/node_modules node --test tests/browser/
 
+# Speed and size on the maximal game (every table full, a session of 5,000 typed lines) beside the
+# demo game; see the README for the figures.
+bench: build
+	cmake --build $(BUILD) --target quelm-maxgame quelm-bench -j $(JOBS)
+	$(BUILD)/quelm-maxgame $(BUILD)/maxgame 5000
+	$(BUILD)/quelm-bench $(BUILD)/quelm $(BUILD)/maxgame $(BUILD)/games/demo tests/driver/transcripts/demo_walk.in
+
+# The libFuzzer targets (tools/fuzz), built with clang, each run FUZZ_SECONDS from the seeds.
+fuzz: fuzz-deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUELM_FUZZ=ON \
+	  -DQUELM_TESTS=OFF
+	cmake --build $(FUZZ_BUILD) --target fuzzers -j $(JOBS)
+	tools/fuzz/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD) $(WEB_ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) $(WEB_ASAN_BUILD)

@@ -14,6 +14,7 @@
 #include "console/frontend/ending_signals.h"
 #include "console/frontend/plain_console.h"
 #include "console/printer.h"
+#include "driver/installed_demo.h"
 #include "driver/options.h"
 #include "driver/play.h"
 #include "game/game.h"
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   ProgramOptions options = ParseProgramOptions(arguments);
   if (options.help) {
-    std::cout << kHelp;
+    std::cout << kHelp << "\nThe installed demo game: quelm " << InstalledDemoPath(argv[0]) << "\n";
     return 0;
   }
   if (options.version) {

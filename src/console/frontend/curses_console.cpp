@@ -1,7 +1,5 @@
 #include "console/frontend/curses_console.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <clocale>
 #include <climits>

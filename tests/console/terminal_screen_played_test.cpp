@@ -25,7 +25,7 @@ json Hall() {
     "nouns": [{"name": "LAMP", "shortDescription": "a brass lamp", "location": "hall"}]})");
 }
 
-constexpr int kBlack = 0, kRed = 1, kGreen = 2, kYellow = 3, kBlue = 4, kMagenta = 5, kWhite = 7;
+constexpr int kBlack = 0, kRed = 1, kGreen = 2, kYellow = 3, kBlue = 4, kMagenta = 5, kCyan = 6, kWhite = 7;
 
 struct ColorsCase {
   const char* name;
@@ -67,6 +67,22 @@ INSTANTIATE_TEST_SUITE_P(
         ColorsCase{"five_colours", "colors yellow white lightblue green magenta", {true, false, kGreen, kMagenta},
                    {true, true, kYellow, kBlue}, {true, true, kWhite, kBlue}}),
     [](const auto& info) { return info.param.name; });
+
+TEST(ColorsAfterAClear, TheCreditsAfterATitleAreInTheTextColours) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  json titled = Hall();
+  titled["title"] = {"A TITLED GAME", "by somebody", "END OF FILE"};
+  PlayedGame game(titled);
+  Terminal terminal(QuelmBinary() + " " + game.GamePath(), 100, 30, "xterm-256color");
+  terminal.WaitFor("the text adventure player");  // the credits stay five seconds
+  const std::string screen = terminal.ScreenWithAttributes();
+  const CellAttributes title = AttributesOf(screen, "A TITLED GAME");
+  EXPECT_TRUE(title.found && title.bold && title.foreground == kYellow) << "the title in the input colours";
+  const CellAttributes credits = AttributesOf(screen, "the text adventure player");
+  ASSERT_TRUE(credits.found);
+  EXPECT_EQ(credits.foreground, kCyan);
+  EXPECT_FALSE(credits.bold) << "cyan, not light cyan";
+}
 
 TEST(CursorStyles, BlockWhileTypingAndTheUsersCursorGivenBack) {
   if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,18 +21,20 @@ const std::map<std::string, int> kRows = {
     {"base", 0},   {"world", 1},    {"console", 1}, {"game", 2},   {"parser", 3}, {"world/describe", 4},
     {"fate", 5},   {"savegame", 5}, {"verbs", 6},   {"metacmd", 7}, {"driver", 8},
 };
-// The front ends stand beside the layers: they see the console interface and the base, and only
-// main sees them.
+// The front ends (console/frontend and its folders) stand beside the layers: they see the
+// console interface and the base, and only the mains see them.
 const std::string kFrontEnds = "console/frontend";
-const std::string kMain = "driver/main.cpp";
+const std::set<std::string> kMains = {"driver/main.cpp", "driver/browser_main.cpp"};
+
+bool IsFrontEnd(const std::string& folder) { return folder.rfind(kFrontEnds, 0) == 0; }
 
 std::string FolderOf(const std::string& path) { return fs::path(path).parent_path().generic_string(); }
 
 // Whether a file in folder `from` may include a file in folder `to`; the file is for main's case.
 bool MayInclude(const std::string& file, const std::string& from, const std::string& to) {
   if (from == to) return true;
-  if (from == kFrontEnds) return to == "base" || to == "console";
-  if (to == kFrontEnds) return file == kMain;
+  if (IsFrontEnd(from)) return to == "base" || to == "console";
+  if (IsFrontEnd(to)) return kMains.count(file) != 0;
   const auto row = kRows.find(from), target = kRows.find(to);
   return row != kRows.end() && target != kRows.end() && target->second < row->second;
 }
@@ -74,6 +77,11 @@ TEST(IncludeLayers, TheRuleReadsTheTable) {
       {"driver/main.cpp", "console/frontend/plain_console.h", true},
       {"driver/startup.cpp", "console/frontend/plain_console.h", false},
       {"console/line_editor.cpp", "console/frontend/plain_console.h", false},
+      {"console/frontend/browser/browser_console.cpp", "console/console.h", true},
+      {"console/frontend/browser/browser_console.cpp", "game/game.h", false},
+      {"console/frontend/browser/browser_console.cpp", "console/frontend/plain_console.h", false},
+      {"driver/browser_main.cpp", "console/frontend/browser/browser_console.h", true},
+      {"driver/play.cpp", "console/frontend/browser/browser_console.h", false},
       {"elsewhere/x.cpp", "base/text.h", false},  // a folder the table does not know
   };
   for (const auto& c : kCases) {

@@ -144,6 +144,7 @@ int main(int argc, char** argv) {
           std::chrono::system_clock::now().time_since_epoch().count())));
       end = PlayToTheEnd(game, printer, options, autoSaved);
     }
+    EndAtOnceOnStopSignals();
   }  // the console gives the terminal back here
   std::cout.flush();
   if (end.show == GameEnd::Show::Error) std::cerr << end.error;

@@ -321,7 +321,10 @@ int CursesConsole::NextKeyCode() {
 std::optional<Key> CursesConsole::ReadKey() {
   for (;;) {
     const int code = NextKeyCode();
-    if (code == ERR) return std::nullopt;  // the terminal has gone
+    if (code == ERR) {  // the terminal has gone
+      NoteHangUp();
+      return std::nullopt;
+    }
     if (code == 27 && AltUFollows()) return Key(ExtendedKey::Undo);
     if (code == 27 && DroppedUnknownSequence()) continue;
     if (auto key = KeyOfCode(code)) return key;

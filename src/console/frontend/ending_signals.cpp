@@ -78,6 +78,14 @@ void EndInputOnStopSignals() {
 
 int StopSignal() { return stopSignal; }
 
+void NoteHangUp() {
+  if (stopSignal == 0) stopSignal = SIGHUP;
+}
+
+void EndAtOnceOnStopSignals() {
+  for (int signal : kStopSignals) Handle(signal, SIG_DFL, 0);
+}
+
 void EndByStopSignal() {
   if (stopSignal == 0) return;
   Handle(stopSignal, SIG_DFL, 0);

@@ -22,6 +22,11 @@ bool Interrupted();
 // Both front ends call it (the terminal's through RestoreTerminalOnEndingSignals).
 void EndInputOnStopSignals();
 int StopSignal();
+// The terminal has gone without a signal having come (its reads fail first): a hang-up all the same.
+void NoteHangUp();
+// Once the game is over there is nothing left to save: hang-up and terminate end the program at
+// once again.
+void EndAtOnceOnStopSignals();
 // Ends the program by the stop signal that came, with its default action; returns when none did.
 void EndByStopSignal();
 

@@ -66,12 +66,6 @@ void UndoHistory::Clear(const World& world) {
   turnLines_ = 0;
 }
 
-std::size_t UndoHistory::Bytes() const {
-  std::size_t bytes = 0;
-  for (const Step& step : steps_) bytes += sizeof step + step.records.Bytes() + step.line.capacity();
-  return bytes;
-}
-
 void UndoHistory::Forget(std::deque<Step>::iterator first) {
   for (auto step = first; step != steps_.end(); ++step) {
     if (step->playedTurn) --turnLines_;

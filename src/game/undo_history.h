@@ -41,8 +41,7 @@ class UndoHistory {
   // Forgets every line: after RESTORE there is nothing to go back to.
   void Clear(const World& world);
 
-  // The memory the history takes, for measuring.
-  std::size_t Bytes() const;
+  // How many lines that played a turn it holds.
   std::size_t TurnLines() const { return turnLines_; }
 
  private:

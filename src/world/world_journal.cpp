@@ -1,33 +1,11 @@
 #include "world/world_journal.h"
 
+#include <cstddef>
+
 #include "world/world.h"
 
 namespace quelm {
 namespace {
-
-std::size_t TextBytes(const std::string& s) {
-  // Short strings live inside the string object itself.
-  return s.capacity() > 15 ? s.capacity() + 1 : 0;
-}
-
-std::size_t RecordBytes(const RoomRecord& r) {
-  return sizeof r + TextBytes(r.name.str()) + TextBytes(r.specialVerb.str()) + TextBytes(r.specialWords.str());
-}
-std::size_t RecordBytes(const NounRecord& r) {
-  return sizeof r + TextBytes(r.name.str()) + TextBytes(r.shortDescription.str()) + TextBytes(r.adjective.str()) +
-         TextBytes(r.positionText.str()) + TextBytes(r.synonyms.str());
-}
-std::size_t RecordBytes(const CreatureRecord& r) {
-  return sizeof r + TextBytes(r.name.str()) + TextBytes(r.shortDescription.str()) + TextBytes(r.adjective.str()) +
-         TextBytes(r.synonyms.str());
-}
-
-template <class Record>
-std::size_t ListBytes(const std::vector<std::pair<int, Record>>& list) {
-  std::size_t bytes = list.capacity() * sizeof(std::pair<int, Record>);
-  for (const auto& [id, record] : list) bytes += RecordBytes(record) - sizeof record;
-  return bytes;
-}
 
 template <class Record>
 void Keep(std::vector<std::uint32_t>& lines, std::size_t slot, std::uint32_t line, int id, const Record& before,
@@ -43,8 +21,6 @@ void DropUnchanged(std::vector<std::pair<int, Record>>& kept, Current current) {
 }
 
 }  // namespace
-
-std::size_t WorldChanges::Bytes() const { return ListBytes(rooms) + ListBytes(nouns) + ListBytes(creatures); }
 
 WorldJournal::WorldJournal()
     : roomLine_(kMaxLastRoom + 1),

@@ -2,7 +2,6 @@
 // The records one line of play changes, kept as they were before it, so that the line can be taken
 // back. While a journal is attached, World hands it each record before the first change of a line.
 
-#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -19,9 +18,6 @@ struct WorldChanges {
   std::vector<std::pair<int, RoomRecord>> rooms;
   std::vector<std::pair<int, NounRecord>> nouns;
   std::vector<std::pair<int, CreatureRecord>> creatures;
-
-  // The memory they take, strings included.
-  std::size_t Bytes() const;
 };
 
 class WorldJournal {

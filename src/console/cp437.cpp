@@ -17,6 +17,13 @@ constexpr std::array<std::string_view, 128> kUpperHalf = {
     "≡", "±", "≥", "≤", "⌠", "⌡", "÷", "≈", "°", "∙", "·", "√", "ⁿ", "²", "■", "\u00A0",
 };
 
+// The PC's glyphs for the control characters 0x00 to 0x1F, and for 0x7F.
+constexpr std::array<std::string_view, 32> kControlGlyphs = {
+    " ", "☺", "☻", "♥", "♦", "♣", "♠", "•", "◘", "○", "◙", "♂", "♀", "♪", "♫", "☼",
+    "►", "◄", "↕", "‼", "¶", "§", "▬", "↨", "↑", "↓", "→", "←", "∟", "↔", "▲", "▼",
+};
+constexpr std::string_view kDeleteGlyph = "⌂";
+
 // Decodes one UTF-8 character at text[pos]; advances pos. Returns nothing when malformed.
 std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos) {
   auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
@@ -64,6 +71,15 @@ char32_t Cp437ToUnicode(char c) {
   auto byte = static_cast<unsigned char>(c);
   return byte < 0x80 ? byte : FirstCodePoint(kUpperHalf[byte - 0x80]);
 }
+
+std::string_view ScreenGlyphUtf8(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  if (byte < 32) return kControlGlyphs[byte];
+  if (byte == 127) return kDeleteGlyph;
+  return Cp437ToUtf8(c);
+}
+
+char32_t ScreenGlyph(char c) { return FirstCodePoint(ScreenGlyphUtf8(c)); }
 
 std::optional<char> UnicodeToCp437(char32_t code) {
   if (code < 0x80) return static_cast<char>(code);

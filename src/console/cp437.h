@@ -14,6 +14,11 @@ std::string Cp437ToUtf8(std::string_view text);
 // characters they are, not the glyphs the PC showed for them.
 char32_t Cp437ToUnicode(char c);
 
+// What the PC's screen showed for a byte: its character, and for the bytes below 32 and 127
+// the glyphs it drew for them, so that no byte from a game file reaches a screen as a control.
+std::string_view ScreenGlyphUtf8(char c);
+char32_t ScreenGlyph(char c);
+
 // The code page 437 byte of one Unicode character, or nothing when it has none.
 std::optional<char> UnicodeToCp437(char32_t code);
 // Converts UTF-8 to code page 437; returns nothing when a character has no code page 437 form

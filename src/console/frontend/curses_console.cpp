@@ -40,24 +40,8 @@ constexpr int kDefaultCursorStyle = 0;
 constexpr int kBlockCursorStyle = 1;
 constexpr int kUnderlineCursorStyle = 3;
 
-// The glyphs the PC showed for the control characters, so that no byte from a game file ever
-// reaches the terminal as a control of its own.
-constexpr char32_t kControlGlyphs[32] = {
-    U' ',      U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',
-    U'\u25D8', U'\u25CB', U'\u25D9', U'\u2642', U'\u2640', U'\u266A', U'\u266B', U'\u263C',
-    U'\u25BA', U'\u25C4', U'\u2195', U'\u203C', U'\u00B6', U'\u00A7', U'\u25AC', U'\u21A8',
-    U'\u2191', U'\u2193', U'\u2192', U'\u2190', U'\u221F', U'\u2194', U'\u25B2', U'\u25BC',
-};
-
-char32_t GlyphOf(char c) {
-  auto byte = static_cast<unsigned char>(c);
-  if (byte < 32) return kControlGlyphs[byte];
-  if (byte == 127) return U'\u2302';
-  return Cp437ToUnicode(c);
-}
-
 void AddGlyph(WINDOW* window, char c) {
-  const char32_t glyph = GlyphOf(c);
+  const char32_t glyph = ScreenGlyph(c);
   if (glyph < 0x80) {
     waddch(window, static_cast<chtype>(glyph));
     return;
@@ -325,41 +309,37 @@ std::optional<Key> CursesConsole::ReadKey() {
       NoteHangUp();
       return std::nullopt;
     }
-    if (code == 27 && AltUFollows()) return Key(ExtendedKey::Undo);
-    if (code == 27 && DroppedUnknownSequence()) continue;
+    if (code == 27) {
+      const AfterEscape after = ReadAfterEscape();
+      if (after == AfterEscape::AltU) return Key(ExtendedKey::Undo);
+      if (after == AfterEscape::Dropped) continue;
+    }
     if (auto key = KeyOfCode(code)) return key;
   }
 }
 
-// After Esc: Alt+U, as terminals send it (Esc u), is the undo key.
-bool CursesConsole::AltUFollows() {
-  wtimeout(stdscr, 0);
-  const int next = wgetch(stdscr);
-  wtimeout(stdscr, -1);
-  if (next == 'u' || next == 'U') return true;
-  if (next != ERR) ungetch(next);
-  return false;
-}
-
-// After Esc: the rest of an escape sequence that the terminal description does not know has
-// arrived with it, and is dropped whole (a control sequence up to its final character, or Esc O
-// and one character). An Esc that came alone, or before another key, stays a key of its own.
-bool CursesConsole::DroppedUnknownSequence() {
+// After Esc, what arrived with it: "u" makes Alt+U, the undo key, as terminals send it; the rest
+// of an escape sequence that the terminal description does not know is dropped whole (a control
+// sequence up to its final character, or Esc O and one character). An Esc that came alone, or
+// before another key, stays a key of its own.
+CursesConsole::AfterEscape CursesConsole::ReadAfterEscape() {
   wtimeout(stdscr, 0);
   const int next = wgetch(stdscr);
   wtimeout(stdscr, kEscapeDelayMs);
-  bool dropped = true;
-  if (next == 'O') {
+  AfterEscape after = AfterEscape::Dropped;
+  if (next == 'u' || next == 'U') {
+    after = AfterEscape::AltU;
+  } else if (next == 'O') {
     wgetch(stdscr);
   } else if (next == '[') {
     for (int c = wgetch(stdscr); c != ERR && !(c >= 0x40 && c <= 0x7E); c = wgetch(stdscr)) {
     }
   } else {
     if (next != ERR) ungetch(next);
-    dropped = false;
+    after = AfterEscape::Alone;
   }
   wtimeout(stdscr, -1);
-  return dropped;
+  return after;
 }
 
 std::optional<std::string> CursesConsole::ReadPauseLine() {

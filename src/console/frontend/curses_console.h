@@ -44,8 +44,8 @@ class CursesConsole : public Console {
  private:
   CursesConsole();
   int NextKeyCode();
-  bool DroppedUnknownSequence();
-  bool AltUFollows();
+  enum class AfterEscape { Alone, Dropped, AltU };
+  AfterEscape ReadAfterEscape();
   bool Scrolled(int code);
   void ShowCharacter(char c);
   void Refresh();

@@ -9,10 +9,8 @@
 #include "console/frontend/browser/browser_console.h"
 #include "console/frontend/browser/browser_file_system.h"
 #include "console/frontend/browser/page_bridge.h"
-#include "console/printer.h"
 #include "driver/options.h"
 #include "driver/play.h"
-#include "game/game.h"
 
 int main(int argc, char** argv) {
   using namespace quelm;
@@ -20,11 +18,9 @@ int main(int argc, char** argv) {
   if (options.wrong) options.game.words.clear();  // a wrong line gets the usage text
 
   BrowserConsole console;
-  BrowserFileSystem& files = BrowserFileSystem::Instance();
-  FilePrinter printer(files);
-  Game game(console, printer, files);
-  game.randomEngine.seed(options.seed.value_or(0));
-  const GameEnd end = PlayToTheEnd(game, printer, options);
+  Session session(console, BrowserFileSystem::Instance());
+  session.game.randomEngine.seed(options.seed.value_or(0));
+  const GameEnd end = PlayToTheEnd(session, options).end;
   console.Refresh();
   page::Finished(end.exitCode, end.show == GameEnd::Show::Error ? end.error.c_str() : "");
   return end.exitCode;

@@ -13,14 +13,9 @@
 #include "console/frontend/curses_console.h"
 #include "console/frontend/ending_signals.h"
 #include "console/frontend/plain_console.h"
-#include "console/printer.h"
-#include "console/recording_console.h"
 #include "driver/installed_demo.h"
-#include "driver/interpreter_commands.h"
 #include "driver/options.h"
-#include "driver/startup.h"
-#include "driver/turn_loop.h"
-#include "fate/score.h"
+#include "driver/play.h"
 #include "game/game.h"
 #include "savegame/save_game.h"
 
@@ -74,44 +69,6 @@ std::string AutoSave(Game& game) {
 
 bool StoppedFromOutside() { return StopSignal() != 0 || Interrupted(); }
 
-// Plays the game from start-up to its end, whichever way it comes, and finishes what the end
-// leaves to write on the screen. The terminal is still the game's.
-GameEnd PlayToTheEnd(Game& game, FilePrinter& printer, const ProgramOptions& options, std::string& autoSaved) {
-  bool playing = false;
-  try {
-    StartUp(game, options.game);
-    printer.SetPath(options.printerPath.value_or(game.directory.PathFor("QUELM.PRN")));
-    playing = true;
-    RunTurnLoop(game);
-  } catch (const GameEnd& end) {
-    if (end.show == GameEnd::Show::Report) ShowScore(game);
-    game.console.SetCursorShape(CursorShape::Underline);
-    if (playing && StoppedFromOutside()) autoSaved = AutoSave(game);
-    return end;
-  }
-}
-
-// --record and --replay. A file that cannot be used ends the run before the game starts.
-bool SetUpRecordings(RecordingConsole& keyboard, FileSystem& files, const ProgramOptions& options, GameEnd& end) {
-  if (options.replayPath) {
-    const std::optional<std::string> text = files.ReadFile(*options.replayPath, kMaxRecordingBytes);
-    if (!text) {
-      end = GameEnd{1, GameEnd::Show::Error, "quelm: cannot read " + *options.replayPath + "\n"};
-      return false;
-    }
-    keyboard.StartReplay(RecordedLines(*text));
-  }
-  if (options.recordPath) {
-    std::unique_ptr<AppendFile> file = files.OpenForAppend(*options.recordPath);
-    if (!file) {
-      end = GameEnd{1, GameEnd::Show::Error, "quelm: cannot write " + *options.recordPath + "\n"};
-      return false;
-    }
-    keyboard.StartRecording(std::move(file));
-  }
-  return true;
-}
-
 }  // namespace
 }  // namespace quelm
 
@@ -134,15 +91,13 @@ int main(int argc, char** argv) {
   {
     std::unique_ptr<Console> console = OpenConsole(options.plain);
     DiskFileSystem files;
-    FilePrinter printer(files);
-    RecordingConsole keyboard(*console);
-    Game game(keyboard, printer, files);
-    InterpreterCommands interpreter(keyboard);
-    game.interpreter = &interpreter;
-    if (SetUpRecordings(keyboard, files, options, end)) {
-      game.randomEngine.seed(options.seed.value_or(static_cast<std::uint32_t>(
+    Session session(*console, files);
+    if (StartRecordings(session, options, end)) {
+      session.game.randomEngine.seed(options.seed.value_or(static_cast<std::uint32_t>(
           std::chrono::system_clock::now().time_since_epoch().count())));
-      end = PlayToTheEnd(game, printer, options, autoSaved);
+      const PlayOutcome outcome = PlayToTheEnd(session, options);
+      end = outcome.end;
+      if (outcome.playBegan && StoppedFromOutside()) autoSaved = AutoSave(session.game);
     }
     EndAtOnceOnStopSignals();
   }  // the console gives the terminal back here

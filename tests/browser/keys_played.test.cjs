@@ -1,7 +1,8 @@
 // The page's keys, played against the native player given the same keys as its plain input
 // reads them (Esc and the PC scan code): the function keys, the cursor keys and the keypad type
 // the key table's commands, "-", "+" and "?" their own, Backspace corrects, and none of them
-// reaches the browser (F5 does not reload, Backspace does not go back). The status row and the
+// reaches the browser (F5 does not reload, Backspace does not go back). The interpreter's lines
+// ("/UNDO") work as in the native player. The status row and the
 // colours are those the game chose (its title file: COLOR LIGHTCYAN YELLOW BLUE RED LIGHTGRAY).
 'use strict';
 const { test, before, after } = require('node:test');
@@ -37,6 +38,7 @@ test('function keys, cursor keys and the keypad type what the native player read
     ['n\n', 'no instructions', pressThenType(page, 'n', '')],
     ['\x1b;pebble\n', 'F1', pressThenType(page, 'F1', 'pebble')],
     ['\x1bB\n', 'F8', press(page, 'F8')],
+    ['/undo\n', 'an interpreter line, /UNDO', pressThenType(page, '/', 'undo')],
     ['\x1bA\n', 'F7', press(page, 'F7')],
     ['\x1bC\n', 'F9', press(page, 'F9')],
     ['\x1bD\n', 'F10', press(page, 'F10')],

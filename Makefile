@@ -33,38 +33,31 @@ all: build
 fuzz-deps: PACKAGES += $(FUZZ_PACKAGES)
 fuzz-deps: deps
 
-deps:
+# Installs the Debian packages of $(1) that are missing (and nodejs and npm when $(2) says npm is
+# wanted and there is none) as root; otherwise names them and stops. $(3) says who needs them.
+define install_missing
 	@missing=""; \
-	for p in $(PACKAGES); do \
+	for p in $(1); do \
 	  dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; \
 	done; \
+	if [ "$(2)" = npm ]; then command -v npm >/dev/null 2>&1 || missing="$$missing nodejs npm"; fi; \
 	if [ -n "$$missing" ]; then \
 	  if [ "$$(id -u)" = 0 ]; then \
 	    echo "Installing:$$missing"; \
 	    apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
 	  else \
-	    echo "QUELM needs these Debian packages:$$missing"; \
+	    echo "$(3) needs these Debian packages:$$missing"; \
 	    echo "Install them with: sudo apt-get install -y$$missing"; \
 	    exit 1; \
 	  fi; \
 	fi
+endef
+
+deps:
+	$(call install_missing,$(PACKAGES),,QUELM)
 
 web-deps:
-	@missing=""; \
-	for p in $(WEB_PACKAGES); do \
-	  dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; \
-	done; \
-	command -v npm >/dev/null 2>&1 || missing="$$missing nodejs npm"; \
-	if [ -n "$$missing" ]; then \
-	  if [ "$$(id -u)" = 0 ]; then \
-	    echo "Installing:$$missing"; \
-	    apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
-	  else \
-	    echo "The web build needs these Debian packages:$$missing"; \
-	    echo "Install them with: sudo apt-get install -y$$missing"; \
-	    exit 1; \
-	  fi; \
-	fi
+	$(call install_missing,$(WEB_PACKAGES),npm,The web build)
 
 build: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUELM_TESTS=OFF

@@ -128,13 +128,7 @@ TEST_P(TerminalsWithoutAScreen, GetThePlainFrontEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, TerminalsWithoutAScreen, ::testing::Values("dumb", "quelm-no-such-terminal"),
-                         [](const auto& info) {
-                           std::string name = info.param;
-                           for (char& c : name) {
-                             if (c == '-') c = '_';
-                           }
-                           return name;
-                         });
+                         [](const auto& info) { return testing::TermTestName(info.param); });
 
 }  // namespace
 }  // namespace quelm

@@ -9,11 +9,10 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "support/played_game.h"
+#include "support/temp_dir.h"
 
 namespace quelm {
 namespace {
@@ -21,6 +20,7 @@ namespace {
 using nlohmann::json;
 using testing::PlayedGame;
 using testing::Prompt;
+using testing::ReadFile;
 
 json Den() {
   return json::parse(R"({
@@ -34,13 +34,6 @@ json Den() {
        "isMovable": true, "weight": 1, "size": 1}
     ]
   })");
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream content;
-  content << file.rdbuf();
-  return content.str();
 }
 
 struct StoppedRun {

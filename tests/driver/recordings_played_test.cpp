@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "support/played_game.h"
 
@@ -15,6 +14,7 @@ namespace {
 using nlohmann::json;
 using testing::PlayedGame;
 using testing::Prompt;
+using testing::ReadFile;
 
 // A meadow with a coin, a den to the north where a troll loses patience after two turns.
 json Den() {
@@ -33,13 +33,6 @@ json Den() {
        "turnsTolerated": 2, "attacksTolerated": 100}
     ]
   })");
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream content;
-  content << file.rdbuf();
-  return content.str();
 }
 
 testing::ProgramRun PlayWith(const PlayedGame& game, const std::vector<std::string>& options, const std::string& input) {
@@ -93,7 +86,7 @@ TEST(Recordings, RecordReplayAndStopInTheGame) {
   PlayedGame game(Den());
   const std::string screen = game.PlayAfterStartUp(
       "/record\n/record ../x\n/stop\n/record walk.txt\nget coin\ni\n/stop\n/replay walk\n/replay nothing\n");
-  EXPECT_EQ(ReadFile(game.dir().str() + "/WALK.REC"), "get coin\ni\n/stop\n");
+  EXPECT_EQ(game.dir().Read("WALK.REC"), "get coin\ni\n/stop\n");
   EXPECT_EQ(screen,
             "\n\nA quiet meadow.\n  a gold coin \n" + Prompt("/RECORD") + "/RECORD needs a name: /RECORD NAME\n" +
                 Prompt("/RECORD ../X") + "/RECORD needs a name: /RECORD NAME\n" +  // cut at the "."

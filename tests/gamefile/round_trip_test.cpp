@@ -71,11 +71,6 @@ const json kEveryFeature = R"({
   ]
 })"_json;
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
 // Builds game into one directory, dumps it, builds the dump into another: both must hold the
 // same files with the same bytes, and the second dump must equal the first.
 void ExpectRoundTrip(const json& game) {

@@ -23,11 +23,13 @@ void TempDir::Write(const std::string& name, const std::string& bytes) const {
   file << bytes;
 }
 
-std::string TempDir::Read(const std::string& name) const {
-  std::ifstream file(path_ / name, std::ios::binary);
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
   std::ostringstream content;
   content << file.rdbuf();
   return content.str();
 }
+
+std::string TempDir::Read(const std::string& name) const { return ReadFile((path_ / name).string()); }
 
 }  // namespace quelm::testing

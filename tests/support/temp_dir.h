@@ -6,6 +6,9 @@
 
 namespace quelm::testing {
 
+// The bytes of a file; empty when it cannot be read.
+std::string ReadFile(const std::string& path);
+
 class TempDir {
  public:
   TempDir();

@@ -52,6 +52,13 @@ void ApplySgr(const std::string& parameters, CellAttributes& attributes) {
 
 }  // namespace
 
+std::string TermTestName(std::string term) {
+  for (char& c : term) {
+    if (c == '-') c = '_';
+  }
+  return term;
+}
+
 bool HaveTmux() { return std::system("tmux -V > /dev/null 2>&1") == 0; }
 
 Terminal::Terminal(const std::string& command, int columns, int rows, const std::string& term)

@@ -9,6 +9,9 @@ namespace quelm::testing {
 
 bool HaveTmux();
 
+// A test's name for a TERM value: "xterm-256color" gives "xterm_256color".
+std::string TermTestName(std::string term);
+
 class Terminal {
  public:
   // term: the TERM the command sees (empty: tmux's own). When the command ends the pane shows

@@ -28,8 +28,7 @@ std::string WithoutLeadingBlanks(std::string_view text) {
   return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
 }
 
-// The text with blanks on both sides. (Built by appending: GCC 12 warns wrongly about a string
-// added to a literal on its left.)
+// The text with blanks on both sides.
 std::string Padded(std::string_view text, std::string_view blanks) {
   std::string padded(blanks);
   padded += text;

@@ -14,10 +14,7 @@ JsonPath JsonPath::Key(std::string_view key) const {
 
 JsonPath JsonPath::Index(std::size_t index) const {
   JsonPath next = *this;
-  // Appended piece by piece: GCC 12 warns wrongly about a literal added to a string on its left.
-  next.text_ += '[';
-  next.text_ += std::to_string(index);
-  next.text_ += ']';
+  next.text_ += "[" + std::to_string(index) + "]";
   return next;
 }
 
@@ -40,10 +37,8 @@ std::string DescribeType(const json& value) {
 
 std::string Quoted(std::string_view text) {
   constexpr std::size_t kLongest = 40;
-  std::string quoted = "\"";
-  quoted += text.substr(0, kLongest);
-  quoted += text.size() <= kLongest ? "\"" : "...\"";
-  return quoted;
+  if (text.size() <= kLongest) return "\"" + std::string(text) + "\"";
+  return "\"" + std::string(text.substr(0, kLongest)) + "...\"";
 }
 
 ObjectReader::ObjectReader(const json& value, JsonPath path, Problems& problems)

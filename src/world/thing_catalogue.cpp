@@ -44,45 +44,58 @@ bool ThingCatalogue::StillMatches(const World& world, int id) const {
 }
 
 void ThingCatalogue::Refresh(const World& world) {
-  bool stale = !built_ || lastRoom_ != world.state.lastRoom || lastNoun_ != world.state.lastNoun ||
+  bool stale = !snapshotTaken_ || lastRoom_ != world.state.lastRoom || lastNoun_ != world.state.lastNoun ||
                lastCreature_ != world.state.lastCreature;
   for (ObjectId id : touchedIds_) {
     touched_[id] = false;
     if (!stale && !StillMatches(world, id)) stale = true;
   }
   touchedIds_.clear();
-  if (stale) Build(world);
+  if (stale) TakeSnapshot(world);
 }
 
-void ThingCatalogue::Build(const World& world) {
-  built_ = true;
+void ThingCatalogue::TakeSnapshot(const World& world) {
+  snapshotTaken_ = true;
+  namesBuilt_ = scoringBuilt_ = false;
   lastRoom_ = world.state.lastRoom;
   lastNoun_ = world.state.lastNoun;
   lastCreature_ = world.state.lastCreature;
   sources_.fill(Source{});
-  named_.clear();
-  scoringRooms_.clear();
-  scoringThings_.clear();
+  for (int r = kFirstRoom; r <= LastRoom(world); ++r) sources_[r] = SourceOf(world, r);
+  for (int n = kFirstNoun; n <= LastNoun(world); ++n) sources_[n] = SourceOf(world, n);
+  for (int c = kFirstCreature; c <= LastCreature(world); ++c) sources_[c] = SourceOf(world, c);
+}
 
-  for (int r = kFirstRoom; r <= LastRoom(world); ++r) {
-    sources_[r] = SourceOf(world, r);
-    if (sources_[r].points != 0) scoringRooms_.push_back(static_cast<ObjectId>(r));
-  }
-  const auto addThing = [&](int id) {
-    const Source& source = sources_[id] = SourceOf(world, id);
+void ThingCatalogue::BuildNames() {
+  namesBuilt_ = true;
+  named_.clear();
+  const auto add = [&](int id) {
+    const Source& source = sources_[id];
     ForEachNamingWord(source.hasSynonyms, source.name, source.synonyms, [&](std::string_view word) {
       auto it = named_.find(word);
       if (it == named_.end()) it = named_.emplace(std::string(word), std::vector<ObjectId>{}).first;
       if (it->second.empty() || it->second.back() != id) it->second.push_back(static_cast<ObjectId>(id));
     });
-    if (source.points != 0) scoringThings_.push_back(static_cast<ObjectId>(id));
   };
-  for (int n = kFirstNoun; n <= LastNoun(world); ++n) addThing(n);
-  for (int c = kFirstCreature; c <= LastCreature(world); ++c) addThing(c);
+  for (int n = kFirstNoun; n <= std::min(lastNoun_, kMaxLastNoun); ++n) add(n);
+  for (int c = kFirstCreature; c <= std::min(lastCreature_, kMaxLastCreature); ++c) add(c);
+}
+
+void ThingCatalogue::BuildScoring() {
+  scoringBuilt_ = true;
+  scoringRooms_.clear();
+  scoringThings_.clear();
+  for (int r = kFirstRoom; r <= std::min(lastRoom_, kMaxLastRoom); ++r) {
+    if (sources_[r].points != 0) scoringRooms_.push_back(static_cast<ObjectId>(r));
+  }
+  for (int id = kFirstNoun; id < kSlots; ++id) {
+    if (sources_[id].points != 0) scoringThings_.push_back(static_cast<ObjectId>(id));
+  }
 }
 
 std::span<const ObjectId> ThingCatalogue::ThingsNamed(const World& world, std::string_view word) {
   Refresh(world);
+  if (!namesBuilt_) BuildNames();
   if (word.empty()) return {};
   if (word.find(' ') == std::string_view::npos) {
     const auto it = named_.find(word);
@@ -101,11 +114,13 @@ std::span<const ObjectId> ThingCatalogue::ThingsNamed(const World& world, std::s
 
 std::span<const ObjectId> ThingCatalogue::ScoringRooms(const World& world) {
   Refresh(world);
+  if (!scoringBuilt_) BuildScoring();
   return scoringRooms_;
 }
 
 std::span<const ObjectId> ThingCatalogue::ScoringThings(const World& world) {
   Refresh(world);
+  if (!scoringBuilt_) BuildScoring();
   return scoringThings_;
 }
 

@@ -55,10 +55,16 @@ class ThingCatalogue {
     std::size_t operator()(std::string_view word) const { return std::hash<std::string_view>{}(word); }
   };
 
+  // Takes a new snapshot of the records when the last one no longer holds; each table is then
+  // built again when it is next asked for, so start-up builds only what the first prompt needs.
   void Refresh(const World& world);
-  void Build(const World& world);
+  void TakeSnapshot(const World& world);
+  void BuildNames();
+  void BuildScoring();
 
-  bool built_ = false;
+  bool snapshotTaken_ = false;
+  bool namesBuilt_ = false;
+  bool scoringBuilt_ = false;
   int lastRoom_ = 0, lastNoun_ = 0, lastCreature_ = 0;
   std::array<Source, kSlots> sources_{};
   std::array<bool, kSlots> touched_{};

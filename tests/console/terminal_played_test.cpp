@@ -2,6 +2,7 @@
 // chosen size, types keys into it and reads the screen back.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <unistd.h>
 
@@ -73,7 +74,7 @@ json Hall() {
 
 TEST(Terminal, StatusRowTextWindowKeysResizeAndTheLastScreen) {
   if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
-  PlayedGame game(Hall());
+  PlayedGame game(Hall().dump());
   Terminal terminal(QuelmBinary() + " " + game.GamePath(), 100, 30);
   std::string screen = terminal.WaitFor("What Now?");
   EXPECT_NE(screen.find(" Great Hall                                       SCORE: 0       MOVE: 0"), std::string::npos)
@@ -105,7 +106,7 @@ TEST(Terminal, StatusRowTextWindowKeysResizeAndTheLastScreen) {
 
 TEST(Terminal, ATerminatingSignalGivesTheTerminalBack) {
   if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
-  PlayedGame game(Hall());
+  PlayedGame game(Hall().dump());
   Terminal terminal("sh -c 'echo $$ > " + game.dir().str() + "/pid; exec " + QuelmBinary() + " " +
                         game.GamePath() + "'",
                     100, 30);

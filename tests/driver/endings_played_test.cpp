@@ -2,6 +2,7 @@
 // used up, rooms that win, end or kill, QUIT declined and confirmed, and the final report.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "support/played_game.h"
 
@@ -47,7 +48,7 @@ const std::string kFirstDeath =
     "\nOh dear, you seem to have gotten yourself killed.\n\nWould you like me to try to get you resurrected?.... ";
 
 TEST(Endings, ACreatureWarnsTwiceThenAttacksAndThePlayerComesBackTwice) {
-  PlayedGame game(Fate());
+  PlayedGame game(Fate().dump());
   const std::string angrier = "  The troll seems to be getting angrier!\n";
   EXPECT_EQ(game.PlayAfterStartUp("n\nwait\nwait\nwait\nyes\ns and n\ny\ns\n"),
             kStart + Prompt("N") + "A smelly den.\n  A troll glowers at you.\n" +  //
@@ -69,7 +70,7 @@ TEST(Endings, ACreatureWarnsTwiceThenAttacksAndThePlayerComesBackTwice) {
 }
 
 TEST(Endings, RefusingResurrectionEndsTheGame) {
-  PlayedGame game(Fate());
+  PlayedGame game(Fate().dump());
   const std::string refused = "\nOKay. If you're so smart, do it yourself! I'm leaving!\n" + kDead + ScoreReport(2, 5, 1, 1, 3);
   EXPECT_EQ(game.PlayAfterStartUp("s\n\n"), kStart + Prompt("S") + kPit + kFirstDeath + "\n" + refused);
   EXPECT_EQ(game.PlayAfterStartUp("s\nnope\n"), kStart + Prompt("S") + kPit + kFirstDeath + "NOPE\n" + refused);
@@ -78,19 +79,19 @@ TEST(Endings, RefusingResurrectionEndsTheGame) {
 TEST(Endings, WithoutLivesADeathEndsTheGameAtOnce) {
   json fate = Fate();
   fate["lives"] = 0;
-  PlayedGame game(fate);
+  PlayedGame game(fate.dump());
   EXPECT_EQ(game.PlayAfterStartUp("s and n\n"), kStart + Prompt("S AND N") + kPit + kDead + ScoreReport(2, 5, 1, 1, 3));
 }
 
 TEST(Endings, ADeathInARoomThatEndsTheGameAsksNothing) {
   json fate = Fate();
   fate["rooms"][4]["endsGame"] = true;
-  PlayedGame game(fate);
+  PlayedGame game(fate.dump());
   EXPECT_EQ(game.PlayAfterStartUp("s\n"), kStart + Prompt("S") + kPit + kDead + ScoreReport(2, 5, 1, 1, 3));
 }
 
 TEST(Endings, WinningAndEndingRooms) {
-  PlayedGame game(Fate());
+  PlayedGame game(Fate().dump());
   EXPECT_EQ(game.PlayAfterStartUp("e and w\n"),
             kStart + Prompt("E AND W") + "A walled garden. You have made it!\n" +
                 "\n*** Congratulations. You have won the game. ***\n\n" + ScoreReport(2, 5, 1, 1, 3));
@@ -100,7 +101,7 @@ TEST(Endings, WinningAndEndingRooms) {
 
 TEST(Endings, QuitAsksFirst) {
   // Only YES or Y quits. A QUIT sentence the parser refused has only been complained about.
-  PlayedGame game(Fate());
+  PlayedGame game(Fate().dump());
   const std::string question = "Are you sure you want to quit now? (y/n) ";
   EXPECT_EQ(game.PlayAfterStartUp("quit\nyeah\nq\nn\nquit\n\nquit foo\nquit\ny\nwait\n"),
             kStart + Prompt("QUIT") + question + "YEAH\n" + Prompt("Q") + question + "N\n" + Prompt("QUIT") +

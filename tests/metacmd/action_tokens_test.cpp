@@ -2,6 +2,7 @@
 // contents counts it keeps, and the whole text it writes.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <set>
@@ -313,7 +314,7 @@ TEST(ActionTokens, EachInTheTokenWorld) {
   for (const ActionCase& c : kActionCases) {
     if (c.tokens[0] == "ChangePassage" || c.tokens[0] == "RedirectTo") continue;  // tested with the engine
     SCOPED_TRACE(c.tokens.dump());
-    CommandGame g(TokenWorldWith(c.tokens), c.input);
+    CommandGame g(TokenWorldWith(c.tokens.dump()), c.input);
     SetUpTokenState(g);
     if (c.setUp) c.setUp(g);
     g.RunPass("WAIT");

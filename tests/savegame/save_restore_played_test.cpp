@@ -1,6 +1,7 @@
 // SAVE and RESTORE played by the quelm program: within one game, and across two runs of it.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "support/played_game.h"
 
@@ -32,7 +33,7 @@ const std::string kRestoreVault =
     "Saved files on this disk: VAULT\n\nName saved under (1-8 characters, CR to abort): VAULT\n\n";
 
 TEST(PlayedSave, SaveWalkOnRestoreAndTheScoreCountsBoth) {
-  PlayedGame game(Vault());
+  PlayedGame game(Vault().dump());
   // The restored game had 2 turns (N and SAVE); SCORE is the third.
   EXPECT_EQ(game.PlayAfterStartUp("n\nsave\nvault\ns\nrestore\nvault\nscore\n"),
             "\n\nA plain hall.\n" + Prompt("N") + "A cold vault.\n" + Prompt("SAVE") + kSaveAsVault +  //
@@ -44,7 +45,7 @@ TEST(PlayedSave, SaveWalkOnRestoreAndTheScoreCountsBoth) {
 }
 
 TEST(PlayedSave, AGameSavedInOneRunIsRestoredInTheNext) {
-  PlayedGame game(Vault());
+  PlayedGame game(Vault().dump());
   game.PlayAfterStartUp("n\nsave\nvault\n");
   // The game's name in another case is the same game: its identity is upper case.
   const ProgramRun run = RunQuelm({"--seed", "1", game.dir().str() + "/vault"}, "restore\nvault\nn\n");

@@ -4,6 +4,7 @@
 // start-up.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "support/played_game.h"
 
@@ -61,7 +62,7 @@ const std::string kPitchBlack = "It is pitch black. You can see nothing, not eve
 
 
 TEST(DoorsAndHandlingPlayed, TheHallsDoorAndTheLockedChest) {
-  PlayedGame game(Vault());
+  PlayedGame game(Vault().dump());
   EXPECT_EQ(game.PlayAfterStartUp("open door\nexamine door\nunlock chest on key then n\nunlock chest with key\n"
                                   "lock chest with key\nopen chest\nopen chest with key\nexamine chest\n"
                                   "close chest and lock chest with key\n"),
@@ -82,7 +83,7 @@ TEST(DoorsAndHandlingPlayed, TheHallsDoorAndTheLockedChest) {
 }
 
 TEST(DoorsAndHandlingPlayed, ReadingShowsTheTextOrDescribes) {
-  PlayedGame game(Vault());
+  PlayedGame game(Vault().dump());
   EXPECT_EQ(game.PlayAfterStartUp("read sign\nread lever\n"),
             kStart + Prompt("READ SIGN") + "KEEP OUT\n" + Prompt("READ LEVER") +
                 "It is somewhat difficult to read the lever...let me try to describe it.\na rusty lever\n" + kLastPrompt +
@@ -90,7 +91,7 @@ TEST(DoorsAndHandlingPlayed, ReadingShowsTheTextOrDescribes) {
 }
 
 TEST(DoorsAndHandlingPlayed, TheLeverAndTheMagicWordMoveThePlayerAndTheDog) {
-  PlayedGame game(Vault());
+  PlayedGame game(Vault().dump());
   // The hall was seen before, but the magic word shows it in full again.
   EXPECT_EQ(game.PlayAfterStartUp("turn lever\nxyzzy\nxyzzy\n"),
             kStart + Prompt("TURN LEVER") + "You slide down a chute!\nA deep pit.\n  A loyal dog wags its tail.\n" +
@@ -100,7 +101,7 @@ TEST(DoorsAndHandlingPlayed, TheLeverAndTheMagicWordMoveThePlayerAndTheDog) {
 }
 
 TEST(DoorsAndHandlingPlayed, ALampInTheDarkCellar) {
-  PlayedGame game(Vault());
+  PlayedGame game(Vault().dump());
   EXPECT_EQ(game.PlayAfterStartUp("n\nexamine lamp\nturn on lamp\nlook\nturn lamp\nlight lamp\n"),
             kStart + Prompt("N") + kPitchBlack + Prompt("EXAMINE LAMP") +
                 "It is pitch black.  You can examine nothing, not even your hands.\n" + kPitchBlack +
@@ -111,7 +112,7 @@ TEST(DoorsAndHandlingPlayed, ALampInTheDarkCellar) {
 }
 
 TEST(DoorsAndHandlingPlayed, APoisonousMealKillsAtTheEndOfTheTurn) {
-  PlayedGame game(Vault());
+  PlayedGame game(Vault().dump());
   EXPECT_EQ(game.PlayAfterStartUp("eat all then n\n"),
             kStart + Prompt("EAT ALL THEN N") +
                 "The cake slides down your throat, and your stomach quickly is full.\n"

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/key.h"
+
 namespace quelm {
 
 enum class CursorShape { Hidden, Block, Underline };
@@ -20,16 +22,11 @@ class Console {
   // Shows text at the cursor in the selected window, wrapping and scrolling there. A CR returns
   // to the start of the line and an LF moves to the next line; every other byte is a character.
   virtual void Show(std::string_view text) = 0;
-  // Shows the line editor's echo of typed keys, like Show. A front end whose input echoes by
-  // itself (a terminal reading whole lines) leaves it out.
-  virtual void ShowEcho(std::string_view text) = 0;
   // A blank line: the cursor moves to the start of the next line and nothing is shown.
   virtual void NewLine() = 0;
-  // The blank line the line editor writes after the echo of Enter; left out, like the rest of
-  // the echo, by a front end whose input echoes by itself.
-  virtual void EchoNewLine() { NewLine(); }
-  // Text written straight to the screen, bypassing the game's output channel (and the printer).
-  virtual void ShowDirect(std::string_view text) { Show(text); }
+  // True when the platform shows typed lines by itself (a terminal reading whole lines): the
+  // line editor's echo is then left off the screen, though the printer still receives it.
+  virtual bool EchoesTypedLines() const { return false; }
 
   virtual void ClearWindow() = 0;
   virtual void SelectWindow(ScreenWindow window) = 0;
@@ -40,10 +37,9 @@ class Console {
   virtual void DrawStatusLine(std::string_view line) = 0;
   virtual bool IsMonochrome() const = 0;
 
-  // Waits for the next key and returns it. Extended keys (function, cursor and keypad keys)
-  // arrive as the escape character 27 followed by their PC scan code. Returns nothing once the
-  // input has ended for good.
-  virtual std::optional<char> ReadKey() = 0;
+  // Waits for the next key and returns it: function, cursor and keypad keys by their names, Esc
+  // as the character 27. Returns nothing once the input has ended for good.
+  virtual std::optional<Key> ReadKey() = 0;
   // Called when the line editor has finished its line before the typed input did: a front end
   // that reads whole lines drops the rest of the current one.
   virtual void DiscardRestOfLine() = 0;

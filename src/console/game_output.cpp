@@ -20,11 +20,10 @@ int GameOutput::WriteNumber(int value) { return Flush(NumberText(value), false);
 int GameOutput::WriteEcho(std::string_view text) { return Flush(text, true); }
 
 int GameOutput::Flush(std::string_view text, bool echo) {
-  if (text == kBlankLine) {
-    if (echo) console_.EchoNewLine();
-    else console_.NewLine();
-  } else if (echo) {
-    console_.ShowEcho(text);
+  if (echo && console_.EchoesTypedLines()) {
+    // the platform has shown the typed line already
+  } else if (text == kBlankLine) {
+    console_.NewLine();
   } else {
     console_.Show(text);
   }

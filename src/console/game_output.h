@@ -4,11 +4,11 @@
 // statement produced reaches the printer in one go. It also keeps the paging counter and the
 // colour settings, and owns the paging pause.
 
-#include <cstdint>
 #include <string_view>
 
 #include "console/colors.h"
 #include "console/console.h"
+#include "console/page_counter.h"
 #include "console/printer.h"
 
 namespace quelm {
@@ -33,7 +33,7 @@ class GameOutput {
   void UseStatusColors();
 
   // The paging pause: "-- Hit <RETURN> to continue --" and one line of input. Returns false when
-  // the input has ended. It leaves linesSincePause alone: the caller has already reset it.
+  // the input has ended. It leaves the page counter alone: the caller has already reset it.
   bool WaitForReturn();
 
   Console& console() { return console_; }
@@ -41,7 +41,7 @@ class GameOutput {
 
   ColorSettings colors = kDefaultColors;
   bool transcriptOn = false;
-  std::int16_t linesSincePause = 0;
+  PageCounter page;
 
  private:
   int Flush(std::string_view text, bool echo);

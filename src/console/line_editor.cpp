@@ -1,6 +1,8 @@
 #include "console/line_editor.h"
 
 #include <array>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "console/cp437.h"
@@ -13,14 +15,26 @@ constexpr char kEscape = 27;
 constexpr char kBackspace = 8;
 constexpr char kEnter = 13;
 
-// Function, cursor and keypad keys by their PC scan code. A command ending in a blank leaves the
-// line open for the rest of the command; the others finish it at once.
-constexpr std::array<std::pair<int, std::string_view>, 20> kKeyTable = {{
-    {59, "GET "},      {60, "DROP "},     {61, "EXAMINE "}, {62, "READ "},      {63, "OPEN "},
-    {64, "CLOSE "},    {65, "INVENTORY"}, {66, "LOOK"},     {67, "SCORE"},      {68, "HELP"},
-    {71, "NORTHWEST"}, {72, "NORTH"},     {73, "NORTHEAST"}, {75, "WEST"},      {77, "EAST"},
-    {79, "SOUTHWEST"}, {80, "SOUTH"},     {81, "SOUTHEAST"}, {82, "ENTER"},     {83, "EXIT"},
+// The commands of the function, cursor and keypad keys, one row per key in the order of
+// ExtendedKey. A command ending in a blank leaves the line open for the rest of the command; the
+// others finish it at once.
+constexpr std::array<std::pair<ExtendedKey, std::string_view>, 20> kKeyTable = {{
+    {ExtendedKey::F1, "GET "},           {ExtendedKey::F2, "DROP "},       {ExtendedKey::F3, "EXAMINE "},
+    {ExtendedKey::F4, "READ "},          {ExtendedKey::F5, "OPEN "},       {ExtendedKey::F6, "CLOSE "},
+    {ExtendedKey::F7, "INVENTORY"},      {ExtendedKey::F8, "LOOK"},        {ExtendedKey::F9, "SCORE"},
+    {ExtendedKey::F10, "HELP"},          {ExtendedKey::Home, "NORTHWEST"}, {ExtendedKey::Up, "NORTH"},
+    {ExtendedKey::PageUp, "NORTHEAST"},  {ExtendedKey::Left, "WEST"},      {ExtendedKey::Right, "EAST"},
+    {ExtendedKey::End, "SOUTHWEST"},     {ExtendedKey::Down, "SOUTH"},     {ExtendedKey::PageDown, "SOUTHEAST"},
+    {ExtendedKey::Insert, "ENTER"},      {ExtendedKey::Delete, "EXIT"},
 }};
+
+constexpr bool KeyTableInKeyOrder() {
+  for (std::size_t i = 0; i < kKeyTable.size(); ++i) {
+    if (static_cast<std::size_t>(kKeyTable[i].first) != i) return false;
+  }
+  return true;
+}
+static_assert(KeyTableInKeyOrder(), "one command per extended key, in the order of ExtendedKey");
 
 constexpr std::array<std::string_view, 16> kKeyPicture = {
     "    ┌─────────┬─────────┐     ┌─────────┬─────────┬─────────┬─────────┐",
@@ -53,24 +67,29 @@ class Editor {
     out_.console().SetCursorShape(CursorShape::Block);
     out_.UseInputColors();
     while (!finished_) {
-      auto key = out_.console().ReadKey();
+      auto key = NextKey();
       if (!key) return Ended();
-      if (*key == kEscape && functionKeys_) {
-        if (!TypeKeyCommand()) return Ended();
-      } else if (*key == '?') {
+      const char c = key->character();
+      if (key->IsExtended() && functionKeys_) {
+        TypeKeyCommand(*key->extended());
+      } else if (key->IsExtended()) {
+        SplitIntoTwoKeys(*key->extended());
+      } else if (c == kEscape && functionKeys_) {
+        if (!TypeEscapeSequence()) return Ended();
+      } else if (c == '?') {
         result_.keysExplained = true;
         if (!ExplainKeys(out_)) return Ended();
         Finish("LOOK");
-      } else if (*key == '-' && line_.empty()) {
+      } else if (c == '-' && line_.empty()) {
         out_.WriteEcho("UP\r\n");
         Finish("UP");
-      } else if (*key == '+') {
+      } else if (c == '+') {
         out_.WriteEcho("DOWN\r\n");
         Finish("DOWN");
-      } else if (*key == kBackspace) {
+      } else if (c == kBackspace) {
         Erase();
       } else {
-        Type(*key);
+        Type(c);
       }
     }
     out_.console().DiscardRestOfLine();
@@ -81,13 +100,33 @@ class Editor {
   }
 
  private:
-  // Esc and the next key: the key table's command replaces whatever was typed.
-  bool TypeKeyCommand() {
-    auto code = out_.console().ReadKey();
-    if (!code) return false;
-    line_.clear();
-    std::string_view command = KeyCommand(*code);
-    if (command.empty()) return true;
+  std::optional<Key> NextKey() {
+    if (!pending_) return out_.console().ReadKey();
+    const Key key = *pending_;
+    pending_.reset();
+    return key;
+  }
+
+  // Without function keys an extended key is its two-key form, Esc and then its scan code, each
+  // taken like a typed key (the scan code of F5 is "?").
+  void SplitIntoTwoKeys(ExtendedKey key) {
+    Type(kEscape);
+    pending_ = Key(ScanCode(key));
+  }
+
+  // Esc and the next key: the scan code of an extended key, or an extended key itself.
+  bool TypeEscapeSequence() {
+    auto next = NextKey();
+    if (!next) return false;
+    const std::optional<ExtendedKey> key = next->IsExtended() ? next->extended() : ExtendedKeyOfScanCode(next->character());
+    if (key) TypeKeyCommand(*key);
+    else line_.clear();  // a code without a command: an empty line, and the editor waits on
+    return true;
+  }
+
+  // The key table's command replaces whatever was typed.
+  void TypeKeyCommand(ExtendedKey key) {
+    const std::string_view command = KeyCommand(key);
     line_ = command;
     if (command.find(' ') != std::string_view::npos) {
       out_.WriteEcho(command);
@@ -95,7 +134,6 @@ class Editor {
       out_.WriteEcho(std::string(command) + "\r\n");
       finished_ = true;
     }
-    return true;
   }
 
   void Erase() {
@@ -129,18 +167,14 @@ class Editor {
   const bool functionKeys_;
   const bool upperCaseEcho_;
   std::string line_;
+  std::optional<Key> pending_;  // the scan code of an extended key split in two
   bool finished_ = false;
   EditedLine result_;
 };
 
 }  // namespace
 
-std::string_view KeyCommand(char code) {
-  for (auto [scanCode, command] : kKeyTable) {
-    if (scanCode == static_cast<unsigned char>(code)) return command;
-  }
-  return {};
-}
+std::string_view KeyCommand(ExtendedKey key) { return kKeyTable.at(static_cast<std::size_t>(key)).second; }
 
 EditedLine ReadCommandLine(GameOutput& out, bool functionKeysEnabled, bool upperCaseEcho) {
   return Editor(out, functionKeysEnabled, upperCaseEcho).Run();

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "console/game_output.h"
+#include "console/key.h"
 
 namespace quelm {
 
@@ -18,8 +19,8 @@ struct EditedLine {
 
 EditedLine ReadCommandLine(GameOutput& out, bool functionKeysEnabled, bool upperCaseEcho);
 
-// The command of a key-table code (the character after Esc); empty when the code has none.
-std::string_view KeyCommand(char code);
+// The key table: the command an extended key types.
+std::string_view KeyCommand(ExtendedKey key);
 
 // The EXPLAIN KEYS screen with its key picture, ending in the pause. Returns false when the
 // input ended during the pause.

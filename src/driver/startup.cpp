@@ -51,7 +51,7 @@ bool SelectGameFiles(Game& game, const GameSelection& selection) {
     std::replace(path.begin(), path.end(), '\\', '/');
     game.directory = GameDirectory(game.files, path);
     if (!game.directory.Exists()) {
-      game.console.ShowDirect("Cannot find directory: " + selection.directory + "\r\n");
+      game.console.Show("Cannot find directory: " + selection.directory + "\r\n");
       EndWithRefusal();
     }
   }
@@ -94,7 +94,7 @@ void ShowTitleLines(Game& game) {
   game.console.ClearWindow();
   // The line read last (the END OF FILE line, or the file's final line) is never shown.
   while (next < lines.size()) {
-    if (line.empty()) game.console.ShowDirect("\r\n");
+    if (line.empty()) game.console.Show("\r\n");
     else WriteCentred(game, line);
     line = ApplyColorLine(game, lines[next++]);
     game.out.UseInputColors();
@@ -105,17 +105,17 @@ void ShowTitleLines(Game& game) {
 void ShowTitleScreen(Game& game, bool dataFilesPresent) {
   ParseColorSettings(game.out.colors, "DEFAULT", game.console.IsMonochrome());
   game.out.BlankLine();
-  game.out.linesSincePause = 1;
+  game.out.page.Reset(1);
   ShowTitleLines(game);
   game.out.UseTextColors();
   game.out.BlankLine();
   game.CountLine();
   for (std::string_view credit : kCredits) WriteCentred(game, credit);
-  game.out.linesSincePause = Add16(game.out.linesSincePause, 2);
+  game.out.page.Count(2);
   game.console.Delay(5000);
   game.out.BlankLine();
   if (dataFilesPresent) WriteCentred(game, "Reading data, please wait (should take 10 to 15 seconds)");
-  game.out.linesSincePause = 1;
+  game.out.page.Reset(1);
 }
 
 void ShowInstructions(Game& game) {
@@ -166,9 +166,9 @@ void LoadGame(Game& game) {
 }
 
 void WriteCentred(Game& game, std::string_view text) {
-  if (game.out.linesSincePause > kTitlePageLength) {
+  if (game.out.page.IsFull(kTitlePageLength)) {
     game.WaitForReturn();
-    game.out.linesSincePause = 0;
+    game.out.page.Reset();
   }
   std::string shown(text.substr(0, std::min(text.size(), kLineCapacity)));
   if (shown.size() > 1) shown.erase(0, std::min(shown.find_first_not_of(' '), shown.size()));
@@ -196,7 +196,7 @@ void StartUp(Game& game, const GameCommandLine& commandLine) {
 
   game.console.ClearWindow();
   OfferInstructions(game);
-  game.out.linesSincePause = 0;
+  game.out.page.Reset();
   game.out.BlankLine();
   game.out.BlankLine();
   DescribeRoom(game);

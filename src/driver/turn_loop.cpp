@@ -73,7 +73,7 @@ void RunSentenceLoop(Game& game) {
     parser.previousVerb = parser.command.verbWord;
     if (!parser.command.parseError) PlayTurn(game);
     if (state.playerDead && !state.gameOver && state.maxLives > 0) Resurrect(game);
-    game.out.linesSincePause = Add16(game.out.linesSincePause, 2);
+    game.out.page.Count(2);
   } while (!GameHasEnded(game) && !parser.command.parseError && parser.moreSentences);
 }
 
@@ -124,7 +124,7 @@ void ReadAndPlayLine(Game& game) {
   parser.moreSentences = false;
   game.console.SetCursorShape(CursorShape::Hidden);
   game.out.UseTextColors();
-  game.out.linesSincePause = 0;
+  game.out.page.Reset();
   if (parser.remainingLine.view().substr(0, 6) == "COLORS") ChangeColors(game, score);
   else if (parser.remainingLine == "PRINT ORDER FORM") PrintOrderFormForPoints(game);
   else RunSentenceLoop(game);

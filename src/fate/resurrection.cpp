@@ -74,7 +74,7 @@ void Resurrect(Game& game) {
   ShowPoof(game);
   // The room is shown without touching lastDescribedRoom: the next room description takes the
   // room as newly entered.
-  game.out.linesSincePause = 9;
+  game.out.page.Reset(9);
   PrintText(game, TextKind::RoomDescription, state.currentRoom);
 }
 

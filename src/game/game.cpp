@@ -24,8 +24,8 @@ void Game::WaitForReturn() {
 
 void Game::PauseIfPageFull() {
   constexpr std::int16_t kPageLength = 20;
-  if (out.linesSincePause > kPageLength) {
-    out.linesSincePause = 0;
+  if (out.page.IsFull(kPageLength)) {
+    out.page.Reset();
     WaitForReturn();
   }
 }

@@ -47,7 +47,7 @@ struct Game {
   // lines since the last pause or input line) the pause comes first.
   void PauseIfPageFull();
   // After each line of text: one more line on the page.
-  void CountLine() { out.linesSincePause = Add16(out.linesSincePause, 1); }
+  void CountLine() { out.page.Count(); }
 
   // The input has ended: a line end, so that the report starts on a line of its own, then the
   // end of the run with the final score report.

@@ -42,7 +42,7 @@ ActionFlow WaitSeconds(TokenContext& t) {
 }
 ActionFlow ClearScreen(TokenContext& t) {
   t.game.console.ClearWindow();
-  t.game.out.linesSincePause = 0;
+  t.game.out.page.Reset();
   return kGoOn;
 }
 ActionFlow DescribeThing(TokenContext& t) {

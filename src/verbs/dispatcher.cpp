@@ -114,9 +114,9 @@ bool IsAbsentDoorObject(Game& game, const Words& w) {
 
 // Straight to the screen: this refusal is never copied to the printer.
 void RefuseAbsentDoor(Game& game, const Words& w) {
-  game.console.ShowDirect("To " + LowerCase(w.verb) + " the " + LowerCase(w.noun) + " " + LowerCase(w.preposition) +
-                          " the " + LowerCase(w.object) + " suddenly seems rather useless,\r\n");
-  game.console.ShowDirect("so you decide not to after all.\r\n");
+  game.console.Show("To " + LowerCase(w.verb) + " the " + LowerCase(w.noun) + " " + LowerCase(w.preposition) +
+                    " the " + LowerCase(w.object) + " suddenly seems rather useless,\r\n");
+  game.console.Show("so you decide not to after all.\r\n");
 }
 
 bool AsksForScore(const Words& w) { return w.verb == "SCORE" || (w.verb == "SHOW" && w.noun == "SCORE"); }

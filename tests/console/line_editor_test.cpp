@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 #include "console/frontend/plain_console.h"
+#include "console/key.h"
 #include "console/line_editor.h"
 #include "support/recording_printer.h"
 
@@ -133,14 +137,68 @@ TEST(LineEditor, QuestionMarkExplainsTheKeysThenLooks) {
   EXPECT_EQ(run.screen, expected);
 }
 
-TEST(KeyTable, CommandsByScanCode) {
-  EXPECT_EQ(KeyCommand(59), "GET ");
-  EXPECT_EQ(KeyCommand(68), "HELP");
-  EXPECT_EQ(KeyCommand(72), "NORTH");
-  EXPECT_EQ(KeyCommand(83), "EXIT");
-  EXPECT_EQ(KeyCommand(74), "") << "keypad minus has no command";
-  EXPECT_EQ(KeyCommand(0), "");
+TEST(KeyTable, CommandsByKeyAndScanCodes) {
+  EXPECT_EQ(KeyCommand(ExtendedKey::F1), "GET ");
+  EXPECT_EQ(KeyCommand(ExtendedKey::F10), "HELP");
+  EXPECT_EQ(KeyCommand(ExtendedKey::Up), "NORTH");
+  EXPECT_EQ(KeyCommand(ExtendedKey::Delete), "EXIT");
+  EXPECT_EQ(ExtendedKeyOfScanCode(59), ExtendedKey::F1);
+  EXPECT_EQ(ExtendedKeyOfScanCode(83), ExtendedKey::Delete);
+  EXPECT_EQ(ExtendedKeyOfScanCode(74), std::nullopt) << "keypad minus is no extended key";
+  EXPECT_EQ(ExtendedKeyOfScanCode(0), std::nullopt);
+  EXPECT_EQ(ScanCode(ExtendedKey::PageDown), 81);
 }
+
+// A front end that names its extended keys, as the terminal does; pauses read the typed lines.
+class NamedKeysConsole : public PlainConsole {
+ public:
+  NamedKeysConsole(std::vector<Key> keys, std::istream& in, std::ostream& out)
+      : PlainConsole(in, out, /*inputIsTerminal=*/false), keys_(keys.begin(), keys.end()) {}
+  std::optional<Key> ReadKey() override {
+    if (keys_.empty()) return std::nullopt;
+    const Key key = keys_.front();
+    keys_.pop_front();
+    return key;
+  }
+
+ private:
+  std::deque<Key> keys_;
+};
+
+struct NamedKeysCase {
+  const char* name;
+  std::vector<Key> keys;
+  bool functionKeys;
+  std::string line;
+  std::string screen;
+};
+
+class NamedKeys : public ::testing::TestWithParam<NamedKeysCase> {};
+
+TEST_P(NamedKeys, TypeTheirCommandsOrTheirTwoKeyForm) {
+  const NamedKeysCase& c = GetParam();
+  std::istringstream pauseLines("\n");
+  std::ostringstream screen;
+  NamedKeysConsole console(c.keys, pauseLines, screen);
+  RecordingPrinter printer;
+  GameOutput out(console, printer);
+  EditedLine line = ReadCommandLine(out, c.functionKeys, /*upperCaseEcho=*/true);
+  EXPECT_FALSE(line.inputEnded);
+  EXPECT_EQ(line.text, c.line);
+  EXPECT_EQ(screen.str().substr(0, c.screen.size()), c.screen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, NamedKeys,
+    ::testing::Values(
+        NamedKeysCase{"f1_then_typing", {ExtendedKey::F1, 'l', 'a', 'm', 'p', '\r'}, true, "GET LAMP", "GET LAMP\n"},
+        NamedKeysCase{"arrow_replaces_typed_text", {'n', 'o', ExtendedKey::Up}, true, "NORTH", "NONORTH\n"},
+        NamedKeysCase{"escape_then_a_named_key", {'\x1b', ExtendedKey::Down}, true, "SOUTH", "SOUTH\n"},
+        NamedKeysCase{"without_function_keys_esc_and_scan_code", {ExtendedKey::Up, '\r'}, false, "\x1bH",
+                      "\x1bH\n"},
+        NamedKeysCase{"f5_without_function_keys_is_a_question_mark", {ExtendedKey::F5}, false, "LOOK",
+                      "\x1b" "EXPLAIN KEYS\n"}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace quelm

@@ -38,7 +38,7 @@ TEST(PlainConsole, InputLinesBecomeKeysEndedByEnter) {
   std::ostringstream screen;
   PlainConsole console(in, screen, false);
   std::string keys;
-  while (auto key = console.ReadKey()) keys += *key;
+  while (auto key = console.ReadKey()) keys += key->character();
   EXPECT_EQ(keys, "ab\rc\x01\r") << "a trailing CR is dropped, non-ASCII ignored";
 }
 
@@ -67,7 +67,7 @@ TEST(PlainConsole, ATerminalEchoesForItself) {
   NoPrinter printer;
   GameOutput out(console, printer);
   out.Write("What Now? ");
-  while (auto key = console.ReadKey()) out.WriteEcho(std::string(1, *key));
+  while (auto key = console.ReadKey()) out.WriteEcho(std::string(1, key->character()));
   out.WriteEcho(" \r\n");
   out.BlankLine();
   EXPECT_EQ(screen.str(), "What Now? \n") << "only the blank line after the typed line shows";

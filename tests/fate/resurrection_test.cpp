@@ -63,14 +63,14 @@ class ResurrectTest : public ::testing::Test {
 
 TEST_F(ResurrectTest, FirstDeathAnsweredYesStartsANewLifeInTheResurrectionRoom) {
   Start("YES\n");
-  game->game().out.linesSincePause = 15;
+  game->game().out.page.Reset(15);
   EXPECT_EQ(Run(), std::string(kFirstQuestion) + "YES\n\n" + kPoof);
   EXPECT_FALSE(state().playerDead);
   EXPECT_TRUE(state().newLifeStarted);
   EXPECT_EQ(state().lifeNumber, 2);
   EXPECT_EQ(state().currentRoom, 2);
   EXPECT_FALSE(game->game().parser.moreSentences);
-  EXPECT_EQ(game->game().out.linesSincePause, 11);  // 9, then the room's two lines
+  EXPECT_EQ(game->game().out.page.lines(), 11);  // 9, then the room's two lines
   EXPECT_EQ(state().lastDescribedRoom, 4);           // the next description takes the room as new
 }
 

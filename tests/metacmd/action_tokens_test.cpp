@@ -203,10 +203,10 @@ const ActionCase kActionCases[] = {
      }},
     {json::array({"TimePasses"}), nullptr, "Time passes...\n"},
     {json::array({{"PrintMessage", 1}, "BlankLine", {"PrintMessage", 2}}), [](CommandGame& g) {
-       EXPECT_EQ(g.game().out.linesSincePause, 3);
+       EXPECT_EQ(g.game().out.page.lines(), 3);
      }, "Message one.\n\nMessage two.\n"},
-    {json::array({"ClearScreen"}), [](CommandGame& g) { EXPECT_EQ(g.game().out.linesSincePause, 0); }, "",
-     [](CommandGame& g) { g.game().out.linesSincePause = 12; }},
+    {json::array({"ClearScreen"}), [](CommandGame& g) { EXPECT_EQ(g.game().out.page.lines(), 0); }, "",
+     [](CommandGame& g) { g.game().out.page.Reset(12); }},
     {json::array({"PauseForReturn", {"PrintMessage", 1}}), nullptr,
      "\n                    -- Hit <RETURN> to continue --\n\nMessage one.\n", nullptr, "\n"},
     {json::array({"ReportScore"}), nullptr,

@@ -201,12 +201,12 @@ TEST_F(MovementTest, NoExitsAreSeenInTheDark) {
 }
 
 TEST_F(MovementTest, TheExitListCountsOneLine) {
-  t.game().out.linesSincePause = 4;
+  t.game().out.page.Reset(4);
   ListExits(t.game());
-  EXPECT_EQ(t.game().out.linesSincePause, 5);
+  EXPECT_EQ(t.game().out.page.lines(), 5);
   MakeDark();
   ListExits(t.game());
-  EXPECT_EQ(t.game().out.linesSincePause, 6);
+  EXPECT_EQ(t.game().out.page.lines(), 6);
 }
 
 }  // namespace

@@ -297,7 +297,7 @@ TEST_F(TakingTest, InventoryListsCarriedThenWornWithOpenContainersContents) {
             "You are wearing the following:\n"
             "  red hat\n");
   // Only the contents listing counts towards the paging pause.
-  EXPECT_EQ(t.game().out.linesSincePause, 1);
+  EXPECT_EQ(t.game().out.page.lines(), 1);
 }
 
 TEST_F(TakingTest, InventoryWithNothingCarried) {

@@ -67,7 +67,7 @@ TEST_F(ThingsInvariants, CountsStayTrueAndNoNounEndsUpInsideItself) {
       const char* noun = Pick(words);
       const char* preposition = Pick(prepositions);
       const char* object = Pick(words);
-      t.game().out.linesSincePause = 0;  // as the turn loop does for each line: no paging pause
+      t.game().out.page.Reset();  // as the turn loop does for each line: no paging pause
       Say(verb, "do", noun, preposition, object);
       ASSERT_TRUE(CountsAreTrue()) << world << ": " << verb << " " << noun << " " << preposition << " " << object;
       ASSERT_TRUE(NoRings()) << world << ": " << verb << " " << noun << " " << preposition << " " << object;

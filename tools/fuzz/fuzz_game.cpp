@@ -252,7 +252,7 @@ void FuzzGame::LoadFixture() {
 void FuzzGame::PlayFromStart() {
   Guarded([&] {
     if (game_.world.state.introStart >= 1) PrintText(game_, TextKind::Intro, 0);
-    game_.out.linesSincePause = 0;
+    game_.out.page.Reset();
     game_.out.BlankLine();
     game_.out.BlankLine();
     DescribeRoom(game_);

@@ -238,31 +238,26 @@ int CursesConsole::NextKeyCode() {
   }
 }
 
-std::optional<char> CursesConsole::ReadKey() {
+std::optional<Key> CursesConsole::ReadKey() {
   static constexpr struct {
     int code;
-    char scanCode;
-  } kExtendedKeys[] = {{KEY_HOME, 71}, {KEY_UP, 72},    {KEY_PPAGE, 73}, {KEY_LEFT, 75}, {KEY_RIGHT, 77},
-                       {KEY_END, 79},  {KEY_DOWN, 80},  {KEY_NPAGE, 81}, {KEY_IC, 82},   {KEY_DC, 83}};
-  if (!pendingKeys_.empty()) {
-    const char key = pendingKeys_.front();
-    pendingKeys_.pop_front();
-    return key;
-  }
+    ExtendedKey key;
+  } kExtendedKeys[] = {
+      {KEY_HOME, ExtendedKey::Home}, {KEY_UP, ExtendedKey::Up},     {KEY_PPAGE, ExtendedKey::PageUp},
+      {KEY_LEFT, ExtendedKey::Left}, {KEY_RIGHT, ExtendedKey::Right}, {KEY_END, ExtendedKey::End},
+      {KEY_DOWN, ExtendedKey::Down}, {KEY_NPAGE, ExtendedKey::PageDown}, {KEY_IC, ExtendedKey::Insert},
+      {KEY_DC, ExtendedKey::Delete},
+  };
   for (;;) {
     const int code = NextKeyCode();
     if (code == ERR) return std::nullopt;  // the terminal has gone
     if (code == KEY_ENTER || code == '\n' || code == '\r') return '\r';
     if (code == KEY_BACKSPACE || code == 127 || code == 8) return '\b';
     if (code >= KEY_F(1) && code <= KEY_F(10)) {
-      pendingKeys_.push_back(static_cast<char>(59 + (code - KEY_F(1))));
-      return '\x1b';
+      return static_cast<ExtendedKey>(static_cast<int>(ExtendedKey::F1) + code - KEY_F(1));
     }
     for (const auto& key : kExtendedKeys) {
-      if (key.code == code) {
-        pendingKeys_.push_back(key.scanCode);
-        return '\x1b';
-      }
+      if (key.code == code) return key.key;
     }
     // Typed input is ASCII; other keys and characters are ignored.
     if (code > 0 && code < 128) return static_cast<char>(code);
@@ -270,7 +265,6 @@ std::optional<char> CursesConsole::ReadKey() {
 }
 
 std::optional<std::string> CursesConsole::ReadPauseLine() {
-  pendingKeys_.clear();
   std::string line;
   for (;;) {
     const int code = NextKeyCode();

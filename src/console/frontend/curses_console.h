@@ -4,7 +4,6 @@
 // terminal shows what fits, and a resize never loses or garbles the screen: both windows are
 // kept whole off screen and shown again as they fit.
 
-#include <deque>
 #include <memory>
 
 #include "console/console.h"
@@ -20,7 +19,6 @@ class CursesConsole : public Console {
   CursesConsole& operator=(const CursesConsole&) = delete;
 
   void Show(std::string_view text) override;
-  void ShowEcho(std::string_view text) override { Show(text); }
   void NewLine() override;
   void ClearWindow() override;
   void SelectWindow(ScreenWindow window) override { selected_ = window; }
@@ -29,7 +27,7 @@ class CursesConsole : public Console {
   void DrawStatusLine(std::string_view line) override;
   bool IsMonochrome() const override { return monochrome_; }
 
-  std::optional<char> ReadKey() override;
+  std::optional<Key> ReadKey() override;
   void DiscardRestOfLine() override {}
   std::optional<std::string> ReadPauseLine() override;
 
@@ -49,7 +47,6 @@ class CursesConsole : public Console {
   ScreenWindow selected_ = ScreenWindow::Text;
   bool monochrome_ = false;
   unsigned long attributes_ = 0;
-  std::deque<char> pendingKeys_;
 };
 
 }  // namespace quelm

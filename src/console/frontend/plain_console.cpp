@@ -28,15 +28,6 @@ void PlainConsole::Show(std::string_view text) {
   }
 }
 
-// A person at a terminal has seen the line as typed, ended by their own Enter.
-void PlainConsole::ShowEcho(std::string_view text) {
-  if (!inputIsTerminal_) Show(text);
-}
-
-void PlainConsole::EchoNewLine() {
-  if (!inputIsTerminal_) NewLine();
-}
-
 void PlainConsole::NewLine() {
   out_ << (atLineStart_ ? "\n" : " \n");
   atLineStart_ = true;
@@ -57,7 +48,7 @@ std::optional<std::string> PlainConsole::ReadInputLine() {
   return typed;
 }
 
-std::optional<char> PlainConsole::ReadKey() {
+std::optional<Key> PlainConsole::ReadKey() {
   if (pendingKeys_.empty()) {
     auto line = ReadInputLine();
     if (!line) return std::nullopt;

@@ -20,9 +20,9 @@ class PlainConsole : public Console {
   PlainConsole(std::istream& in, std::ostream& out, bool inputIsTerminal);
 
   void Show(std::string_view text) override;
-  void ShowEcho(std::string_view text) override;
   void NewLine() override;
-  void EchoNewLine() override;
+  // A person at a terminal has seen the line as typed, ended by their own Enter.
+  bool EchoesTypedLines() const override { return inputIsTerminal_; }
   void ClearWindow() override {}
   void SelectWindow(ScreenWindow) override {}
   void SetColors(int, int) override {}
@@ -30,7 +30,7 @@ class PlainConsole : public Console {
   void DrawStatusLine(std::string_view) override {}
   bool IsMonochrome() const override { return false; }
 
-  std::optional<char> ReadKey() override;
+  std::optional<Key> ReadKey() override;
   void DiscardRestOfLine() override;
   std::optional<std::string> ReadPauseLine() override;
 

@@ -72,12 +72,12 @@ void DescribeRoom(Game& game) {
     if (look || IsDirectionVerb(verb) || moved) {
       if (look || state.firstVisit || (moved && state.verboseMode)) {
         if (game.out.transcriptOn) WriteHeading(game);
-        game.out.linesSincePause = Add16(game.out.linesSincePause, 2);
+        game.out.page.Count(2);
         PrintText(game, TextKind::RoomDescription, state.currentRoom);
         ListRoomContents(game);
       } else if ((moved || world.Room(state.currentRoom).visited) && !state.verboseMode) {
         WriteHeading(game);
-        game.out.linesSincePause = Add16(game.out.linesSincePause, 2);
+        game.out.page.Count(2);
         ListRoomContents(game);
       }
     }

@@ -133,10 +133,10 @@ TEST(PrintText, LongTextsPauseBeforeTheirTwentySecondLine) {
   }
   OpenDescriptions(t.game(), lines);
   t.world().messages[3] = DescriptionRef{1, 30};
-  t.game().out.linesSincePause = 0;
+  t.game().out.page.Reset();
   PrintText(t.game(), "MESSAGE", 3);
   EXPECT_EQ(t.TakeOutput(), expected);
-  EXPECT_EQ(t.game().out.linesSincePause, 9);
+  EXPECT_EQ(t.game().out.page.lines(), 9);
 }
 
 TEST(PrintText, PausingAtTheEndOfInputEndsTheGame) {
@@ -144,7 +144,7 @@ TEST(PrintText, PausingAtTheEndOfInputEndsTheGame) {
   t.SetUpWorld(3, 299, 0);
   OpenDescriptions(t.game(), {"x"});
   t.world().messages[3] = DescriptionRef{1, 1};
-  t.game().out.linesSincePause = 21;
+  t.game().out.page.Reset(21);
   EXPECT_THROW(PrintText(t.game(), "MESSAGE", 3), GameEnd);
 }
 

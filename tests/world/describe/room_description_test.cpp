@@ -50,7 +50,7 @@ class RoomDescription : public ::testing::Test {
 
   std::string Describe(const char* verb) {
     t.game().parser.command.verbWord = verb;
-    t.game().out.linesSincePause = 0;  // as after every input line
+    t.game().out.page.Reset();  // as after every input line
     DescribeRoom(t.game());
     return t.TakeOutput();
   }
@@ -138,7 +138,7 @@ TEST_F(RoomDescription, ListsPageAfterTwentyOneLines) {
     expected += "  thing " + std::to_string(n) + " \n";
   }
   game.world().Room(2).contentsCount = 31;
-  game.game().out.linesSincePause = 0;
+  game.game().out.page.Reset();
   ListNouns(game.game(), 2, 1);
   EXPECT_EQ(game.TakeOutput(), expected);
 }

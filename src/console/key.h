@@ -1,0 +1,38 @@
+#pragma once
+// One key press as the line editor receives it: a character, or an extended key named by what it
+// is. Front ends name their terminal's keys; only the line editor turns them into commands.
+
+#include <cstdint>
+#include <optional>
+
+namespace quelm {
+
+enum class ExtendedKey : std::uint8_t {
+  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10,
+  Home, Up, PageUp, Left, Right, End, Down, PageDown, Insert, Delete,
+};
+
+class Key {
+ public:
+  constexpr Key(char character) : character_(character) {}  // NOLINT: a character is a key
+  constexpr Key(ExtendedKey key) : extended_(key) {}          // NOLINT: so is an extended key
+
+  constexpr bool IsExtended() const { return extended_.has_value(); }
+  // The character of a plain key; 0 for an extended key.
+  constexpr char character() const { return extended_ ? '\0' : character_; }
+  constexpr std::optional<ExtendedKey> extended() const { return extended_; }
+
+  friend constexpr bool operator==(const Key&, const Key&) = default;
+
+ private:
+  char character_ = '\0';
+  std::optional<ExtendedKey> extended_;
+};
+
+// The PC keyboard's scan code of an extended key: what follows Esc in the two-key form of the
+// key (typed through the plain front end, or echoed when function keys are off).
+char ScanCode(ExtendedKey key);
+// The extended key of a PC scan code; nothing for a code that names none.
+std::optional<ExtendedKey> ExtendedKeyOfScanCode(char code);
+
+}  // namespace quelm

@@ -64,7 +64,7 @@ class Terminal {
   std::string session_;
 };
 
-json Hall() {
+json GreatHall() {
   return json::parse(R"({"name": "HALL",
     "rooms": [{"key": "hall", "name": "Great Hall", "description": ["A plain hall."],
                "exits": {"north": "yard"}},
@@ -74,7 +74,7 @@ json Hall() {
 
 TEST(Terminal, StatusRowTextWindowKeysResizeAndTheLastScreen) {
   if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
-  PlayedGame game(Hall().dump());
+  PlayedGame game(GreatHall().dump());
   Terminal terminal(QuelmBinary() + " " + game.GamePath(), 100, 30);
   std::string screen = terminal.WaitFor("What Now?");
   EXPECT_NE(screen.find(" Great Hall                                       SCORE: 0       MOVE: 0"), std::string::npos)
@@ -106,7 +106,7 @@ TEST(Terminal, StatusRowTextWindowKeysResizeAndTheLastScreen) {
 
 TEST(Terminal, ATerminatingSignalGivesTheTerminalBack) {
   if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
-  PlayedGame game(Hall().dump());
+  PlayedGame game(GreatHall().dump());
   Terminal terminal("sh -c 'echo $$ > " + game.dir().str() + "/pid; exec " + QuelmBinary() + " " +
                         game.GamePath() + "'",
                     100, 30);

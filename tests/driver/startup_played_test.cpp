@@ -29,7 +29,7 @@ std::string Credits() {
 }
 
 const std::string kReadingData = Centred("Reading data, please wait (should take 10 to 15 seconds)");
-const std::string kPause = "\n                    -- Hit <RETURN> to continue --";
+const std::string kPauseLine = "\n                    -- Hit <RETURN> to continue --";
 
 json Hall() {
   return json::parse(R"({
@@ -80,7 +80,7 @@ TEST(StartUp, IntroductionThenItsPause) {
   game["intro"] = {"Long ago,", "in a hall..."};
   PlayedGame played(game.dump());
   auto run = played.Play("\nlook\n");
-  EXPECT_EQ(testing::AfterStartUp(run.out), "Long ago,\nin a hall...\n" + kPause +
+  EXPECT_EQ(testing::AfterStartUp(run.out), "Long ago,\nin a hall...\n" + kPauseLine +
                                                 "\n\n\n\nA plain hall.\n  a brass lamp \n\nWhat Now? LOOK\n\n"
                                                 "A plain hall.\n  a brass lamp \n\nWhat Now? \n" +
                                                 ScoreReport(1, 1, 1, 0, 0));
@@ -94,7 +94,7 @@ TEST(StartUp, InstructionsOnRequestPagedByTwentyTwoLines) {
   std::string shown;
   for (int i = 1; i <= 50; ++i) {
     shown += "instruction " + std::to_string(i) + "\n";
-    if (i == 21 || i == 43) shown += kPause + "\n\n";
+    if (i == 21 || i == 43) shown += kPauseLine + "\n\n";
   }
   const std::string question = "Would you like to read the instructions ? ";
   for (const char* yes : {"\n", "y\n", "yes\n", "sure\n"}) {
@@ -103,7 +103,7 @@ TEST(StartUp, InstructionsOnRequestPagedByTwentyTwoLines) {
       std::string typed = yes;
       for (char& c : typed) c = static_cast<char>(std::toupper(c));
       return typed;
-    }() + shown + kPause + "\n\n\n\nA plain hall.\n";
+    }() + shown + kPauseLine + "\n\n\n\nA plain hall.\n";
     EXPECT_EQ(testing::AfterStartUp(run.out).substr(0, expected.size()), expected) << yes;
   }
   for (const char* no : {"n\n", "no\n", "NOPE\n"}) {
@@ -121,7 +121,7 @@ TEST(StartUp, InstructionsStopAtTheLineHoldingEndOfFile) {
   game["instructions"] = {"Type words.", "-- END OF FILE --", "hidden"};
   PlayedGame played(game.dump());
   auto run = played.Play("y\n\n");
-  const std::string expected = "Would you like to read the instructions ? Y\nType words.\n-- END OF FILE --\n" + kPause +
+  const std::string expected = "Would you like to read the instructions ? Y\nType words.\n-- END OF FILE --\n" + kPauseLine +
                                "\n\n\n\nA plain hall.\n";
   EXPECT_EQ(testing::AfterStartUp(run.out).substr(0, expected.size()), expected);
 }

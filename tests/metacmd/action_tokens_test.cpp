@@ -17,7 +17,6 @@ namespace {
 using nlohmann::json;
 using namespace world;
 
-using Step = std::function<void(CommandGame&)>;
 
 struct ActionCase {
   json tokens;
@@ -50,7 +49,6 @@ ObjectId At(CommandGame& g, int thing) {
   return g.world().IsNoun(thing) ? g.world().Noun(thing).location : g.world().Creature(thing).location;
 }
 
-Step Noun(int noun) { return [=](CommandGame& g) { g.SetSentence("WAIT", noun, kBox); }; }
 Step Variable(int index, int value) {
   return [=](CommandGame& g) { g.state().variables[index] = static_cast<std::int16_t>(value); };
 }

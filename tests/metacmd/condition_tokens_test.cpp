@@ -17,7 +17,7 @@ namespace {
 using nlohmann::json;
 using namespace world;
 
-using SetUp = std::function<void(CommandGame&)>;
+using SetUp = Step;
 
 struct ConditionCase {
   json token;  // the condition with its parameters
@@ -26,7 +26,6 @@ struct ConditionCase {
   std::string input = "";  // lines typed at a question
 };
 
-SetUp Noun(int noun) { return [=](CommandGame& g) { g.SetSentence("WAIT", noun, kBox); }; }
 SetUp Object(int object) { return [=](CommandGame& g) { g.SetSentence("WAIT", kLamp, object); }; }
 SetUp Verb(const char* verb) { return [=](CommandGame& g) { g.SetSentence(verb, kLamp, kBox); }; }
 SetUp In(int room) { return [=](CommandGame& g) { g.state().currentRoom = static_cast<ObjectId>(room); }; }

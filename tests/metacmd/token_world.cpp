@@ -39,6 +39,10 @@ std::string TokenWorldText() {
   })";
 }
 
+Step Noun(int noun) {
+  return [=](CommandGame& g) { g.SetSentence("WAIT", noun, world::kBox); };
+}
+
 std::string TokenWorldWith(const std::string& tokens) {
   nlohmann::json game = nlohmann::json::parse(TokenWorldText());
   game["commands"] = nlohmann::json::array({{{"verb", "WAIT"}, {"tokens", nlohmann::json::parse(tokens)}}});

@@ -8,6 +8,7 @@
 // (carried, closed), gem 309 (in the bag, 30 points), stone 310 (nowhere).
 // Creatures: Bill 500 (in the hall, following), dog 501 (in the vault).
 
+#include <functional>
 #include <string>
 
 #include "command_game.h"
@@ -26,6 +27,11 @@ inline constexpr int kBill = 500, kDog = 501;
 
 // The token world with one command, filed under WAIT, whose tokens are given as a JSON array.
 std::string TokenWorldWith(const std::string& tokens);
+
+// A change made to the game before a token runs.
+using Step = std::function<void(CommandGame&)>;
+// The sentence WAIT noun ... BOX.
+Step Noun(int noun);
 
 // The game state the tables start from: a sentence WAIT LAMP ... BOX, 7 turns, flag 3, counter 4
 // at 5, variable 6 at -2 and 7 at 10, the number answer 42, a right answer, 5 bonus points (the

@@ -16,7 +16,6 @@
 namespace quelm::testing {
 namespace {
 
-const std::string kSavePrompt = "Name to save under (1-8 characters, CR to abort): ";
 const std::string kDiskFull = "Not enough disk space - game not saved\n";
 const std::string kWriteError = "Error writing saved game - game not saved\n";
 

@@ -13,7 +13,6 @@
 namespace quelm::testing {
 namespace {
 
-const std::string kRestorePrompt = "Name saved under (1-8 characters, CR to abort): ";
 
 std::vector<std::string> SplitCrLf(const std::string& text) {
   std::vector<std::string> lines;

@@ -14,6 +14,9 @@ namespace quelm::testing {
 
 inline constexpr long kTestDescriptionRecords = 4;
 
+inline const std::string kSavePrompt = "Name to save under (1-8 characters, CR to abort): ";
+inline const std::string kRestorePrompt = "Name saved under (1-8 characters, CR to abort): ";
+
 class SaveFixture {
  public:
   // input: the typed lines, each ended by "\n".

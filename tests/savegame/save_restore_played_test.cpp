@@ -16,7 +16,7 @@ using testing::ProgramRun;
 using testing::RunQuelm;
 
 // A hall with a vault (3 points) to the north.
-json Vault() {
+json SaveVault() {
   return json::parse(R"({"name": "VAULT", "rooms": [
     {"key": "hall", "name": "Hall", "description": ["A plain hall."], "exits": {"north": "vault"}},
     {"key": "vault", "name": "Vault", "description": ["A cold vault."], "points": 3, "exits": {"south": "hall"}}
@@ -33,7 +33,7 @@ const std::string kRestoreVault =
     "Saved files on this disk: VAULT\n\nName saved under (1-8 characters, CR to abort): VAULT\n\n";
 
 TEST(PlayedSave, SaveWalkOnRestoreAndTheScoreCountsBoth) {
-  PlayedGame game(Vault().dump());
+  PlayedGame game(SaveVault().dump());
   // The restored game had 2 turns (N and SAVE); SCORE is the third.
   EXPECT_EQ(game.PlayAfterStartUp("n\nsave\nvault\ns\nrestore\nvault\nscore\n"),
             "\n\nA plain hall.\n" + Prompt("N") + "A cold vault.\n" + Prompt("SAVE") + kSaveAsVault +  //
@@ -45,7 +45,7 @@ TEST(PlayedSave, SaveWalkOnRestoreAndTheScoreCountsBoth) {
 }
 
 TEST(PlayedSave, AGameSavedInOneRunIsRestoredInTheNext) {
-  PlayedGame game(Vault().dump());
+  PlayedGame game(SaveVault().dump());
   game.PlayAfterStartUp("n\nsave\nvault\n");
   // The game's name in another case is the same game: its identity is upper case.
   const ProgramRun run = RunQuelm({"--seed", "1", game.dir().str() + "/vault"}, "restore\nvault\nn\n");

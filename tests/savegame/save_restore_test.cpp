@@ -13,8 +13,6 @@
 namespace quelm::testing {
 namespace {
 
-const std::string kSavePrompt = "Name to save under (1-8 characters, CR to abort): ";
-const std::string kRestorePrompt = "Name saved under (1-8 characters, CR to abort): ";
 
 // Gives every saved value of the fixture game something to tell it apart from the start.
 void SetPlayedState(World& w) {

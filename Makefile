@@ -1,16 +1,25 @@
 # QUELM: `make play` builds and plays the demo game; `make test` builds and runs every test.
 # The optimised build makes quelm, quelm-gamefile and the demo; the tests are built once, with
 # AddressSanitizer and UndefinedBehaviorSanitizer, and the played games among them run on both
-# binaries.
+# binaries. `make install` installs under PREFIX (and DESTDIR); `make package` makes a .deb.
 
-PACKAGES   := cmake ninja-build g++ make libgtest-dev nlohmann-json3-dev libncurses-dev pkg-config tmux
+PACKAGES   := cmake ninja-build g++ make libgtest-dev nlohmann-json3-dev libncurses-dev pkg-config tmux \
+              dpkg-dev man-db groff-base
 BUILD      := build
 ASAN_BUILD := build-asan
+FUZZ_BUILD := build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_PACKAGES := clang libclang-rt-14-dev
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX     ?= /usr/local
+DESTDIR    ?=
 
-.PHONY: all play test deps build asan-build clean
+.PHONY: all play test deps fuzz-deps build asan-build install package fuzz bench clean
 
 all: build
+
+fuzz-deps: PACKAGES += $(FUZZ_PACKAGES)
+fuzz-deps: deps
 
 deps:
 	@missing=""; \
@@ -33,10 +42,17 @@ build: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DQUELM_TESTS=OFF
 	cmake --build $(BUILD) -j $(JOBS)
 
-asan-build: deps build
+asan-build: deps package
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUELM_SANITIZE=ON \
-	  -DQUELM_OPTIMISED_BINARY=$(abspath $(BUILD))/quelm
+	  -DQUELM_OPTIMISED_BINARY=$(abspath $(BUILD))/quelm -DQUELM_PACKAGE_DIR=$(abspath $(BUILD))
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+package: build
+	rm -f $(BUILD)/quelm_*.deb
+	cd $(BUILD) && cpack
 
 play: build
 	./$(BUILD)/quelm $(BUILD)/games/demo/LANTERN
@@ -44,5 +60,19 @@ play: build
 test: asan-build
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# Speed and size on the maximal game (every table full, a session of 5,000 typed lines) beside the
+# demo game; see the README for the figures.
+bench: build
+	cmake --build $(BUILD) --target quelm-maxgame quelm-bench -j $(JOBS)
+	$(BUILD)/quelm-maxgame $(BUILD)/maxgame 5000
+	$(BUILD)/quelm-bench $(BUILD)/quelm $(BUILD)/maxgame $(BUILD)/games/demo tests/driver/transcripts/demo_walk.in
+
+# The libFuzzer targets (tools/fuzz), built with clang, each run FUZZ_SECONDS from the seeds.
+fuzz: fuzz-deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUELM_FUZZ=ON \
+	  -DQUELM_TESTS=OFF
+	cmake --build $(FUZZ_BUILD) --target fuzzers -j $(JOBS)
+	tools/fuzz/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

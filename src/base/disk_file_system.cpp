@@ -2,12 +2,15 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <string>
+#include <vector>
 
 namespace quelm {
 namespace {
@@ -51,6 +54,41 @@ std::string TemporaryPathFor(const std::string& path, int attempt) {
   const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
   return path.substr(0, nameStart) + "." + path.substr(nameStart) + "." + std::to_string(::getpid()) + "." +
          std::to_string(attempt) + ".tmp";
+}
+
+// Whether the temporary file name belongs to a save of path by a process that is gone (or by
+// this one, which saves one file at a time): a save killed before its rename left it behind.
+bool IsStaleTemporary(std::string_view name, std::string_view target) {
+  const std::string prefix = "." + std::string(target) + ".";
+  constexpr std::string_view kSuffix = ".tmp";
+  if (name.size() <= prefix.size() + kSuffix.size() || name.substr(0, prefix.size()) != prefix ||
+      name.substr(name.size() - kSuffix.size()) != kSuffix) {
+    return false;
+  }
+  const std::string_view middle = name.substr(prefix.size(), name.size() - prefix.size() - kSuffix.size());
+  const std::size_t dot = middle.find('.');
+  const std::string_view pid = middle.substr(0, dot);
+  const auto isNumber = [](std::string_view digits) {
+    return !digits.empty() && digits.size() <= 9 && digits.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (dot == std::string_view::npos || !isNumber(pid) || !isNumber(middle.substr(dot + 1))) return false;
+  const pid_t owner = static_cast<pid_t>(std::stol(std::string(pid)));
+  return owner == ::getpid() || (::kill(owner, 0) != 0 && errno == ESRCH);
+}
+
+// Removes the temporary files that saves of path killed before their end left behind.
+void RemoveStaleTemporaries(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string target = slash == std::string::npos ? path : path.substr(slash + 1);
+  const std::string directory = DirectoryOf(path);
+  DIR* dir = ::opendir(directory.c_str());
+  if (!dir) return;
+  std::vector<std::string> stale;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (IsStaleTemporary(entry->d_name, target)) stale.emplace_back(entry->d_name);
+  }
+  ::closedir(dir);
+  for (const std::string& name : stale) ::unlink(JoinPath(directory, name).c_str());
 }
 
 // Makes the rename itself durable. A failure here leaves a complete file in place, so it is not
@@ -120,6 +158,7 @@ WriteOutcome DiskFileSystem::WriteAll(int fd, std::string_view bytes) {
 
 WriteOutcome DiskFileSystem::WriteFileAtomically(const std::string& path, std::string_view bytes) {
   constexpr int kAttempts = 100;
+  RemoveStaleTemporaries(path);
   std::string temporary;
   int fd = -1;
   for (int attempt = 0; attempt < kAttempts && fd < 0; ++attempt) {

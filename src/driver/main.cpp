@@ -11,8 +11,10 @@
 #include "base/disk_file_system.h"
 #include "base/game_end.h"
 #include "console/frontend/curses_console.h"
+#include "console/frontend/ending_signals.h"
 #include "console/frontend/plain_console.h"
 #include "console/printer.h"
+#include "driver/installed_demo.h"
 #include "driver/options.h"
 #include "driver/startup.h"
 #include "driver/turn_loop.h"
@@ -43,8 +45,9 @@ std::unique_ptr<Console> OpenConsole(bool plain) {
   const bool outputIsTerminal = ::isatty(STDOUT_FILENO) != 0;
   std::unique_ptr<Console> console;
   if (!plain && inputIsTerminal && outputIsTerminal) console = CursesConsole::Open();
-  if (!console) console = std::make_unique<PlainConsole>(std::cin, std::cout, inputIsTerminal);
-  return console;
+  if (console) return console;
+  EndInputOnInterrupt();
+  return std::make_unique<PlainConsole>(std::cin, std::cout, inputIsTerminal);
 }
 
 // Plays the game from start-up to its end, whichever way it comes, and finishes what the end
@@ -69,7 +72,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   ProgramOptions options = ParseProgramOptions(arguments);
   if (options.help) {
-    std::cout << kHelp;
+    std::cout << kHelp << "\nThe installed demo game: quelm " << InstalledDemoPath(argv[0]) << "\n";
     return 0;
   }
   if (options.version) {
@@ -90,5 +93,8 @@ int main(int argc, char** argv) {
   }  // the console gives the terminal back here
   std::cout.flush();
   if (end.show == GameEnd::Show::Error) std::cerr << end.error;
+  // Ctrl-C ended the input: the shell's status of an interrupted program.
+  constexpr int kInterruptedExitCode = 130;
+  if (Interrupted()) return kInterruptedExitCode;
   return end.exitCode;
 }

@@ -20,8 +20,8 @@ void PrintOrderForm(Game& game) {
   }
   const bool wasOn = out.transcriptOn;
   if (!wasOn) StartTranscript(out);
-  const auto lines =
-      ReadTextLines(game.files, game.directory.PathFor(kOrderFormFile)).value_or(std::vector<std::string>{});
+  auto lines = ReadTextLines(game.files, game.directory.PathFor(kOrderFormFile)).value_or(std::vector<std::string>{});
+  if (lines.empty()) lines.emplace_back();  // a line is read and written before the end is tested
   for (const std::string& line : lines) {
     const Line shown = line;
     out.WriteLine(shown);

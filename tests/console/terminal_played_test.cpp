@@ -12,57 +12,16 @@
 
 #include "support/played_game.h"
 #include "support/run_program.h"
+#include "support/terminal.h"
 
 namespace quelm {
 namespace {
 
 using nlohmann::json;
+using testing::HaveTmux;
 using testing::PlayedGame;
 using testing::QuelmBinary;
-using testing::RunProgram;
-
-bool HaveTmux() { return std::system("tmux -V > /dev/null 2>&1") == 0; }
-
-class Terminal {
- public:
-  Terminal(const std::string& command, int columns, int rows) : session_("quelm-test-" + std::to_string(::getpid())) {
-    Tmux({"new-session", "-d", "-s", session_, "-x", std::to_string(columns), "-y", std::to_string(rows),
-          command + "; echo EXITED $?; sleep 60"});
-  }
-  ~Terminal() { Tmux({"kill-session", "-t", session_}); }
-
-  void Keys(const std::vector<std::string>& keys) {
-    std::vector<std::string> arguments = {"send-keys", "-t", session_};
-    arguments.insert(arguments.end(), keys.begin(), keys.end());
-    Tmux(arguments);
-  }
-  void Resize(int columns, int rows) {
-    Tmux({"resize-window", "-t", session_, "-x", std::to_string(columns), "-y", std::to_string(rows)});
-  }
-  std::string Screen() { return Tmux({"capture-pane", "-p", "-t", session_}); }
-  // Waits until the screen shows the text; returns the screen then.
-  std::string WaitFor(const std::string& text, int seconds = 15) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    std::string screen;
-    while (std::chrono::steady_clock::now() < deadline) {
-      screen = Screen();
-      if (screen.find(text) != std::string::npos) return screen;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    ADD_FAILURE() << "never saw \"" << text << "\" on the screen:\n" << screen;
-    return screen;
-  }
-
- private:
-  std::string Tmux(const std::vector<std::string>& arguments) {
-    return RunProgram("/usr/bin/env", [&] {
-             std::vector<std::string> all = {"tmux"};
-             all.insert(all.end(), arguments.begin(), arguments.end());
-             return all;
-           }(), "").out;
-  }
-  std::string session_;
-};
+using testing::Terminal;
 
 json GreatHall() {
   return json::parse(R"({"name": "HALL",
@@ -104,19 +63,31 @@ TEST(Terminal, StatusRowTextWindowKeysResizeAndTheLastScreen) {
       << "the final report stays in the terminal:\n" << screen;
 }
 
-TEST(Terminal, ATerminatingSignalGivesTheTerminalBack) {
+struct EndingSignal {
+  const char* name;
+  int exitStatus;  // as the shell reports a program that a signal ended
+};
+
+class TerminalSignals : public ::testing::TestWithParam<EndingSignal> {};
+
+TEST_P(TerminalSignals, GiveTheTerminalBackThenEndAsTheSignalWould) {
   if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
   PlayedGame game(GreatHall().dump());
-  Terminal terminal("sh -c 'echo $$ > " + game.dir().str() + "/pid; exec " + QuelmBinary() + " " +
+  Terminal terminal("sh -c 'ulimit -c 0; echo $$ > " + game.dir().str() + "/pid; exec " + QuelmBinary() + " " +
                         game.GamePath() + "'",
                     100, 30);
   terminal.WaitFor("What Now?");
   const std::string pid = game.dir().Read("pid");
   ASSERT_FALSE(pid.empty());
-  std::system(("kill -TERM " + pid).c_str());
-  const std::string screen = terminal.WaitFor("EXITED");
+  std::system(("kill -" + std::string(GetParam().name) + " " + pid).c_str());
+  const std::string screen = terminal.WaitFor("EXITED " + std::to_string(GetParam().exitStatus) + " cooked");
   EXPECT_EQ(screen.find("What Now?"), std::string::npos) << "the game's screen is gone:\n" << screen;
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, TerminalSignals,
+                         ::testing::Values(EndingSignal{"TERM", 143}, EndingSignal{"HUP", 129},
+                                           EndingSignal{"QUIT", 131}, EndingSignal{"USR1", 138}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quelm

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
 #include "support/played_game.h"
 
 namespace quelm {
@@ -41,6 +43,26 @@ TEST(Transcript, APrinterThatCannotBeOpenedIsNotReady) {
   auto run = testing::RunQuelm({"--printer", game.dir().str() + "/no/such/dir/out.prn", game.GamePath()}, "script\n");
   EXPECT_EQ(AfterStartUp(run.out), "\n\n" + kHall + Prompt("SCRIPT") + " *** Printer is not ready to Print ***\n" +
                                        "\nWhat Now? \n" + ScoreReport(1, 1, 1, 0, 0));
+}
+
+TEST(Transcript, APrinterThatIsAPipeNobodyReadsIsNotReady) {
+  PlayedGame game(Hall().dump());
+  const std::string pipe = game.dir().str() + "/printer-pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  auto run = testing::RunQuelm({"--printer", pipe, game.GamePath()}, "script\nlook\n");
+  EXPECT_EQ(AfterStartUp(run.out), "\n\n" + kHall + Prompt("SCRIPT") + " *** Printer is not ready to Print ***\n" +
+                                       Prompt("LOOK") + kHall + "\nWhat Now? \n" + ScoreReport(1, 1, 2, 0, 0));
+}
+
+TEST(OrderForm, AnEmptyFormPrintsOneEmptyLine) {
+  PlayedGame game(Hall().dump());
+  game.dir().Write("ORDERFRM.ZOV", "");
+  const std::string printer = game.dir().str() + "/out.prn";
+  auto run = testing::RunQuelm({"--printer", printer, game.GamePath()}, "print order form\n");
+  EXPECT_EQ(AfterStartUp(run.out), "\n\n" + kHall + "\nWhat Now? PRINT ORDER FORM\n\n" +
+                                       "\nYou just received 10 extra points for printing the order form.\n\n" +
+                                       kHall + "\nWhat Now? \n" + ScoreReport(1, 1, 0, 10, 0));
+  EXPECT_EQ(game.dir().Read("out.prn"), "\r\n");
 }
 
 TEST(OrderForm, PrintedForTenPointsEachTimeAndTheTranscriptLeftAsItWas) {

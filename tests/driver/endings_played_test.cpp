@@ -1,5 +1,5 @@
 // How games end, played: a creature that warns and attacks, resurrection taken, refused and
-// used up, rooms that win, end or kill, QUIT declined and confirmed, and the final report.
+// used up, rooms that win, end or kill, QUIT declined and confirmed, Ctrl-C, and the final report.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -107,6 +107,15 @@ TEST(Endings, QuitAsksFirst) {
             kMeadowStart + Prompt("QUIT") + question + "YEAH\n" + Prompt("Q") + question + "N\n" + Prompt("QUIT") +
                 question + "\n" + Prompt("QUIT FOO") + "I don't understand FOO as a noun.\n" + Prompt("QUIT") +
                 question + "Y\nOK - quitting game.\n" + ScoreReport(1, 5, 4, 1, 3));
+}
+
+TEST(Endings, CtrlCEndsTheGameAsTheEndOfInputDoesWithTheStatusOfAnInterruption) {
+  PlayedGame game(Fate().dump());
+  const std::string waited = "Time passes...\n\nWhat Now? ";
+  auto run = testing::RunProgram(testing::QuelmBinary(), {"--plain", "--seed", "1", game.GamePath()}, "wait\n", 30,
+                                 /*interruptWhenShown=*/waited);
+  EXPECT_EQ(testing::AfterStartUp(run.out), kStart + Prompt("WAIT") + waited + "\n" + ScoreReport(1, 5, 1, 1, 3));
+  EXPECT_EQ(run.exitCode, 130);
 }
 
 }  // namespace

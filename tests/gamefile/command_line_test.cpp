@@ -15,16 +15,18 @@ namespace {
 
 const std::string kUsage =
     "Usage: quelm-gamefile build GAME.json OUTDIR\n"
+    "       quelm-gamefile check GAME.json|GAME\n"
     "       quelm-gamefile dump GAME\n"
     "\n"
     "build  compiles the game described in GAME.json into OUTDIR, under the base name the JSON gives.\n"
+    "check  lists the faults of a game, from its JSON or compiled; exits 1 when it finds any.\n"
     "dump   prints the compiled game GAME (a path to its base name, such as out/LANTERN) as JSON.\n";
 
 ProgramRun Tool(const std::vector<std::string>& arguments) { return RunProgram(QUELM_GAMEFILE_BINARY, arguments, ""); }
 
 TEST(CommandLine, WrongArgumentsShowTheUsage) {
   for (const auto& arguments : std::vector<std::vector<std::string>>{
-           {}, {"build"}, {"build", "a.json"}, {"dump"}, {"dump", "a", "b"}, {"compile", "a", "b"}}) {
+           {}, {"build"}, {"build", "a.json"}, {"dump"}, {"dump", "a", "b"}, {"check"}, {"check", "a", "b"}, {"compile", "a", "b"}}) {
     ProgramRun run = Tool(arguments);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.err, kUsage);

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "support/played_game.h"
 
 namespace quelm {
@@ -53,6 +58,24 @@ TEST(PlayedSave, AGameSavedInOneRunIsRestoredInTheNext) {
   EXPECT_EQ(AfterStartUp(run.out), "\n\nA plain hall.\n" + Prompt("RESTORE") + kRestoreVault + "A cold vault.\n" +
                                        Prompt("N") + "You can't go north from here!\n" + "\nWhat Now? \n" +
                                        Report(3, 1, 1));
+}
+
+// A save killed before its end left its temporary file; the next save of that name removes it,
+// and leaves alone those of other names and of saves still running.
+TEST(PlayedSave, TemporaryFilesThatKilledSavesLeftAreRemovedByTheNextSave) {
+  PlayedGame game(SaveVault().dump());
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string stale = ".VAULT.$AV." + std::to_string(gone) + ".0.tmp";
+  const std::string otherName = ".OTHER.$AV." + std::to_string(gone) + ".0.tmp";
+  const std::string running = ".VAULT.$AV." + std::to_string(::getpid()) + ".0.tmp";
+  for (const std::string& name : {stale, otherName, running}) game.dir().Write(name, "VAULT.DAT\r\n");
+  game.PlayAfterStartUp("save\nvault\n");
+  EXPECT_FALSE(std::filesystem::exists(game.dir().path() / stale));
+  EXPECT_TRUE(std::filesystem::exists(game.dir().path() / otherName));
+  EXPECT_TRUE(std::filesystem::exists(game.dir().path() / running));
+  EXPECT_TRUE(std::filesystem::exists(game.dir().path() / "VAULT.$AV"));
 }
 
 }  // namespace

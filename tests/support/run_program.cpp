@@ -13,7 +13,7 @@
 namespace quelm::testing {
 
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::string& input, int timeoutSeconds) {
+                      const std::string& input, int timeoutSeconds, const std::string& interruptWhenShown) {
   int inPipe[2], outPipe[2], errPipe[2];
   if (::pipe(inPipe) != 0 || ::pipe(outPipe) != 0 || ::pipe(errPipe) != 0) throw std::runtime_error("pipe");
   pid_t pid = ::fork();
@@ -39,7 +39,9 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
   ProgramRun run;
   std::size_t written = 0;
   bool inOpen = true, outOpen = true, errOpen = true;
-  if (input.empty()) {
+  const bool keepInputOpen = !interruptWhenShown.empty();
+  bool interrupted = false;
+  if (input.empty() && !keepInputOpen) {
     ::close(inPipe[1]);
     inOpen = false;
   }
@@ -49,18 +51,22 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
       ::kill(pid, SIGKILL);
       break;
     }
+    if (keepInputOpen && !interrupted && run.out.find(interruptWhenShown) != std::string::npos) {
+      ::kill(pid, SIGINT);
+      interrupted = true;
+    }
     pollfd fds[3];
     int n = 0;
     if (outOpen) fds[n++] = {outPipe[0], POLLIN, 0};
     if (errOpen) fds[n++] = {errPipe[0], POLLIN, 0};
-    if (inOpen) fds[n++] = {inPipe[1], POLLOUT, 0};
+    if (inOpen && written < input.size()) fds[n++] = {inPipe[1], POLLOUT, 0};
     if (::poll(fds, n, 100) <= 0) continue;
     for (int i = 0; i < n; ++i) {
       if (!fds[i].revents) continue;
       if (fds[i].fd == inPipe[1]) {
         ssize_t k = ::write(inPipe[1], input.data() + written, input.size() - written);
         if (k > 0) written += static_cast<std::size_t>(k);
-        if (k < 0 || written == input.size()) {
+        if (k < 0 || (written == input.size() && !keepInputOpen)) {
           ::close(inPipe[1]);
           inOpen = false;
         }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <clocale>
-#include <csignal>
 #include <climits>
 #include <cstdio>
 #include <cwchar>
@@ -12,6 +11,9 @@
 #include <ncurses.h>
 
 #include "console/cp437.h"
+#include "console/frontend/curses_keys.h"
+#include "console/frontend/ending_signals.h"
+#include "console/frontend/terminal_description.h"
 
 namespace quelm {
 namespace {
@@ -25,6 +27,14 @@ constexpr int kEscapeDelayMs = 50;
 WINDOW* statusPad = nullptr;
 WINDOW* textPad = nullptr;
 SCREEN* screen = nullptr;
+// Whether the terminal sets cursor styles (DECSCUSR).
+bool hasCursorStyles = false;
+
+// DECSCUSR styles: 0 is the terminal's default (the user's own cursor), then blinking block and
+// blinking underline, as the PC's cursor was.
+constexpr int kDefaultCursorStyle = 0;
+constexpr int kBlockCursorStyle = 1;
+constexpr int kUnderlineCursorStyle = 3;
 
 // The glyphs the PC showed for the control characters, so that no byte from a game file ever
 // reaches the terminal as a control of its own.
@@ -115,24 +125,32 @@ std::vector<std::string> TextWindowRows() {
   return rows;
 }
 
-void OnTerminatingSignal(int signal) {
-  if (screen) endwin();
+// Runs in a signal handler: the terminal back as the player had it, and nothing more.
+void RestoreOnSignal() {
+  if (!screen) return;
+  endwin();
+  SetCursorStyle(kDefaultCursorStyle);
   screen = nullptr;
-  std::signal(signal, SIG_DFL);
-  std::raise(signal);
 }
 
 }  // namespace
 
 std::unique_ptr<CursesConsole> CursesConsole::Open() {
   std::setlocale(LC_ALL, "");
+  if (!TerminalCanDrawTheScreen()) return nullptr;
+  // The terminal is given back however the program ends: the destructor on every way out of
+  // main, the handler on a signal that ends it (set first, so that curses keeps its own off
+  // them). Ctrl-C does not end it.
+  RestoreTerminalOnEndingSignals(RestoreOnSignal);
   screen = newterm(nullptr, stdout, stdin);
   if (!screen) return nullptr;
+  hasCursorStyles = HasCursorStyles();
   raw();
   noecho();
   nonl();
   keypad(stdscr, TRUE);
   set_escdelay(kEscapeDelayMs);
+  LearnKeypadKeys();
   std::unique_ptr<CursesConsole> console(new CursesConsole());
   console->monochrome_ = !has_colors();
   if (!console->monochrome_) {
@@ -146,11 +164,6 @@ std::unique_ptr<CursesConsole> CursesConsole::Open() {
   console->SetColors(14, 0);
   erase();
   refresh();
-  // The terminal is given back however the program ends: the destructor on every way out of
-  // main, the handler on a terminating signal. Ctrl-C does not end it.
-  std::signal(SIGHUP, OnTerminatingSignal);
-  std::signal(SIGTERM, OnTerminatingSignal);
-  std::signal(SIGINT, SIG_IGN);
   return console;
 }
 
@@ -162,6 +175,7 @@ void CursesConsole::Restore() {
   const std::vector<std::string> lastScreen = TextWindowRows();
   curs_set(1);
   endwin();
+  SetCursorStyle(kDefaultCursorStyle);
   screen = nullptr;
   for (const std::string& row : lastScreen) std::printf("%s\n", row.c_str());
   std::fflush(stdout);
@@ -195,11 +209,14 @@ void CursesConsole::NewLine() {
   }
 }
 
+// The cleared window takes the background colour only: curses adds a background's bold and
+// blink to every character written on it, whatever that character's own colours.
 void CursesConsole::ClearWindow() {
-  wbkgdset(textPad, ' ' | attributes_);
+  const attr_t background = static_cast<attr_t>(attributes_) & ~(A_BOLD | A_BLINK);
+  wbkgdset(textPad, ' ' | background);
   werase(textPad);
   if (selected_ == ScreenWindow::WholeScreen) {
-    wbkgdset(statusPad, ' ' | attributes_);
+    wbkgdset(statusPad, ' ' | background);
     werase(statusPad);
   }
 }
@@ -209,11 +226,19 @@ void CursesConsole::SetColors(int foreground, int background) {
   wattrset(textPad, static_cast<int>(attributes_));
 }
 
+// Where the terminal sets cursor styles, block and underline are those styles; elsewhere the
+// block is the terminal's very visible cursor.
 void CursesConsole::SetCursorShape(CursorShape shape) {
   switch (shape) {
     case CursorShape::Hidden: curs_set(0); break;
-    case CursorShape::Block: curs_set(2); break;
-    case CursorShape::Underline: curs_set(1); break;
+    case CursorShape::Block:
+      curs_set(hasCursorStyles ? 1 : 2);
+      SetCursorStyle(kBlockCursorStyle);
+      break;
+    case CursorShape::Underline:
+      curs_set(1);
+      SetCursorStyle(kUnderlineCursorStyle);
+      break;
   }
 }
 
@@ -239,48 +264,53 @@ int CursesConsole::NextKeyCode() {
 }
 
 std::optional<Key> CursesConsole::ReadKey() {
-  static constexpr struct {
-    int code;
-    ExtendedKey key;
-  } kExtendedKeys[] = {
-      {KEY_HOME, ExtendedKey::Home}, {KEY_UP, ExtendedKey::Up},     {KEY_PPAGE, ExtendedKey::PageUp},
-      {KEY_LEFT, ExtendedKey::Left}, {KEY_RIGHT, ExtendedKey::Right}, {KEY_END, ExtendedKey::End},
-      {KEY_DOWN, ExtendedKey::Down}, {KEY_NPAGE, ExtendedKey::PageDown}, {KEY_IC, ExtendedKey::Insert},
-      {KEY_DC, ExtendedKey::Delete},
-  };
   for (;;) {
     const int code = NextKeyCode();
     if (code == ERR) return std::nullopt;  // the terminal has gone
-    if (code == KEY_ENTER || code == '\n' || code == '\r') return '\r';
-    if (code == KEY_BACKSPACE || code == 127 || code == 8) return '\b';
-    if (code >= KEY_F(1) && code <= KEY_F(10)) {
-      return static_cast<ExtendedKey>(static_cast<int>(ExtendedKey::F1) + code - KEY_F(1));
-    }
-    for (const auto& key : kExtendedKeys) {
-      if (key.code == code) return key.key;
-    }
-    // Typed input is ASCII; other keys and characters are ignored.
-    if (code > 0 && code < 128) return static_cast<char>(code);
+    if (code == 27 && DroppedUnknownSequence()) continue;
+    if (auto key = KeyOfCode(code)) return key;
   }
+}
+
+// After Esc: the rest of an escape sequence that the terminal description does not know has
+// arrived with it, and is dropped whole (a control sequence up to its final character, or Esc O
+// and one character). An Esc that came alone, or before another key, stays a key of its own.
+bool CursesConsole::DroppedUnknownSequence() {
+  wtimeout(stdscr, 0);
+  const int next = wgetch(stdscr);
+  wtimeout(stdscr, kEscapeDelayMs);
+  bool dropped = true;
+  if (next == 'O') {
+    wgetch(stdscr);
+  } else if (next == '[') {
+    for (int c = wgetch(stdscr); c != ERR && !(c >= 0x40 && c <= 0x7E); c = wgetch(stdscr)) {
+    }
+  } else {
+    if (next != ERR) ungetch(next);
+    dropped = false;
+  }
+  wtimeout(stdscr, -1);
+  return dropped;
 }
 
 std::optional<std::string> CursesConsole::ReadPauseLine() {
   std::string line;
   for (;;) {
-    const int code = NextKeyCode();
-    if (code == ERR) return std::nullopt;
-    if (code == KEY_ENTER || code == '\n' || code == '\r') {
+    const std::optional<Key> key = ReadKey();
+    if (!key) return std::nullopt;
+    const char c = key->character();
+    if (c == '\r') {
       Show("\r\n");
       return line;
     }
-    if (code == KEY_BACKSPACE || code == 127 || code == 8) {
+    if (c == '\b') {
       if (!line.empty()) {
         line.pop_back();
         Show("\b \b");
       }
-    } else if (code >= 32 && code < 127) {
-      line += static_cast<char>(code);
-      ShowCharacter(static_cast<char>(code));
+    } else if (c >= 32 && c < 127) {
+      line += c;
+      ShowCharacter(c);
     }
   }
 }

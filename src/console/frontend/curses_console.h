@@ -12,7 +12,8 @@ namespace quelm {
 
 class CursesConsole : public Console {
  public:
-  // Takes over the terminal; nothing when it cannot (an unknown terminal type).
+  // Takes over the terminal; nothing when it cannot (an unknown terminal type, or one that
+  // cannot address the cursor or clear the screen).
   static std::unique_ptr<CursesConsole> Open();
   ~CursesConsole() override;
   CursesConsole(const CursesConsole&) = delete;
@@ -41,6 +42,7 @@ class CursesConsole : public Console {
  private:
   CursesConsole() = default;
   int NextKeyCode();
+  bool DroppedUnknownSequence();
   void ShowCharacter(char c);
   void Refresh();
 

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "console/cp437.h"
+#include "console/frontend/ending_signals.h"
 
 namespace quelm {
 
@@ -36,7 +37,7 @@ void PlainConsole::NewLine() {
 std::optional<std::string> PlainConsole::ReadInputLine() {
   out_.flush();
   std::string line;
-  if (!std::getline(in_, line)) return std::nullopt;
+  if (Interrupted() || !std::getline(in_, line)) return std::nullopt;
   if (!line.empty() && line.back() == '\r') line.pop_back();
   // Typed input is ASCII; other characters are ignored.
   std::string typed;

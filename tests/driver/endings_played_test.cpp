@@ -114,7 +114,7 @@ TEST(Endings, CtrlCEndsTheGameAsTheEndOfInputDoesWithTheStatusOfAnInterruption) 
   const std::string waited = "Time passes...\n\nWhat Now? ";
   auto run = testing::RunProgram(testing::QuelmBinary(), {"--plain", "--seed", "1", game.GamePath()}, "wait\n", 30,
                                  /*interruptWhenShown=*/waited);
-  EXPECT_EQ(testing::AfterStartUp(run.out), kStart + Prompt("WAIT") + waited + "\n" + ScoreReport(1, 5, 1, 1, 3));
+  EXPECT_EQ(testing::AfterStartUp(run.out), kMeadowStart + Prompt("WAIT") + waited + "\n" + ScoreReport(1, 5, 1, 1, 3));
   EXPECT_EQ(run.exitCode, 130);
 }
 

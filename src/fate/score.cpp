@@ -55,11 +55,15 @@ std::int16_t ComputeScore(const World& world) {
   for (int r = kFirstRoom; r <= state.lastRoom; ++r) {
     if (world.Room(r).visited) score = Add16(score, world.Room(r).points);
   }
+  // Most things score nothing: their points are read before their place, which costs a walk up
+  // their holders, and the score is counted for the status line at every prompt.
   for (int n = kFirstNoun; n <= state.lastNoun; ++n) {
-    if (world.LocationOf(n) == state.treasureRoom || world.IsPresent(n)) score = Add16(score, world.Noun(n).points);
+    const std::int16_t points = world.Noun(n).points;
+    if (points != 0 && (world.LocationOf(n) == state.treasureRoom || world.IsPresent(n))) score = Add16(score, points);
   }
   for (int c = kFirstCreature; c <= state.lastCreature; ++c) {
-    if (world.IsPresent(c)) score = Add16(score, world.Creature(c).points);
+    const std::int16_t points = world.Creature(c).points;
+    if (points != 0 && world.IsPresent(c)) score = Add16(score, points);
   }
   return score;
 }

@@ -80,7 +80,7 @@ void ApplyPhrase(WordList& words, Word& typedVerb) {
 // " " + word + " " occurs in a list of words that stand between blanks. An empty word stands in
 // no list, however the list is spaced.
 bool Lists(std::string_view list, std::string_view word) {
-  return !word.empty() && Contains(list, " " + std::string(word) + " ");
+  return !word.empty() && ListsWord(list, word);
 }
 
 // The adventure's synonyms of the built-in verbs; every line is tried and the last match wins.

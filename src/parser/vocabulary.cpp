@@ -31,16 +31,11 @@ bool InTable(const std::array<std::string_view, N>& table, std::string_view word
   return std::find(table.begin(), table.end(), word) != table.end();
 }
 
-// The synonym list names the word when the word stands in it between blanks. Searched in place:
-// every word of a line is tried against every thing, so this must not allocate.
+// The synonym list names the word when the word stands in it between blanks.
 bool Names(bool hasSynonyms, std::string_view synonyms, std::string_view name, std::string_view word) {
   if (word.empty()) return false;
   if (!hasSynonyms) return name == word;
-  for (std::size_t at = synonyms.find(word); at != std::string_view::npos; at = synonyms.find(word, at + 1)) {
-    const std::size_t after = at + word.size();
-    if (at > 0 && synonyms[at - 1] == ' ' && after < synonyms.size() && synonyms[after] == ' ') return true;
-  }
-  return false;
+  return ListsWord(synonyms, word);
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }

@@ -3,8 +3,8 @@
 // MAXGAME_DIR holds the maximal game and its session.in (quelm-maxgame writes both).
 //
 // Start-up and memory are measured on the quelm program itself, in child processes: start-up is
-// the whole run with no input (the game ends at its first prompt), beside the `cat` of the game's
-// files, the floor of reading them. The time per typed line is measured in this process, which
+// the CPU time of the whole run with no input (the game ends at its first prompt), beside that of
+// the `cat` of the game's files, the floor of reading them. The time per typed line is measured in this process, which
 // plays the game as quelm does and notes the moment each line is asked for.
 
 #include <spawn.h>
@@ -47,9 +47,12 @@ double Median(std::vector<double> values) {
 }
 
 struct ChildRun {
-  double seconds = 0;
+  double seconds = 0;     // wall-clock time
+  double cpuSeconds = 0;  // user and system time: what the run costs, whatever else the machine does
   long peakKilobytes = 0;
 };
+
+double Seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6; }
 
 // Runs the program with standard input from inputPath and output thrown away.
 ChildRun RunChild(const std::vector<std::string>& argv, const std::string& inputPath) {
@@ -71,12 +74,13 @@ ChildRun RunChild(const std::vector<std::string>& argv, const std::string& input
   rusage usage{};
   wait4(pid, &status, 0, &usage);
   posix_spawn_file_actions_destroy(&actions);
-  return {std::chrono::duration<double>(Clock::now() - start).count(), usage.ru_maxrss};
+  return {std::chrono::duration<double>(Clock::now() - start).count(), Seconds(usage.ru_utime) + Seconds(usage.ru_stime),
+          usage.ru_maxrss};
 }
 
-double MedianChildSeconds(const std::vector<std::string>& argv, const std::string& inputPath) {
+double MedianChildCpuSeconds(const std::vector<std::string>& argv, const std::string& inputPath) {
   std::vector<double> times;
-  for (int i = 0; i < kRuns; ++i) times.push_back(RunChild(argv, inputPath).seconds);
+  for (int i = 0; i < kRuns; ++i) times.push_back(RunChild(argv, inputPath).cpuSeconds);
   return Median(times);
 }
 
@@ -198,8 +202,8 @@ int main(int argc, char** argv) {
 
   std::vector<std::string> catArgs = {"/bin/cat"};
   for (const std::string& file : GameFiles(maxDir, "MAXIMAL")) catArgs.push_back(file);
-  const double catFloor = MedianChildSeconds(catArgs, "/dev/null");
-  const double startUp = MedianChildSeconds({quelm, "--plain", "--seed", "1", maxGame}, "/dev/null");
+  const double catFloor = MedianChildCpuSeconds(catArgs, "/dev/null");
+  const double startUp = MedianChildCpuSeconds({quelm, "--plain", "--seed", "1", maxGame}, "/dev/null");
   const ChildRun whole = RunChild({quelm, "--plain", "--seed", "1", maxGame}, maxDir + "/session.in");
 
   const LineTimes maxTimes = PlayInProcess(maxGame, session);
@@ -212,8 +216,8 @@ int main(int argc, char** argv) {
   std::printf("QUELM benchmark: the maximal game (%zu typed lines, every table full) and the demo (%zu lines)\n\n",
               session.size(), demoLines.size());
   std::printf("%-44s %12s %10s   %s\n", "", "measured", "ratio", "target");
-  Row("cat of the maximal game's files (floor)", Milli(catFloor), "1.00x", "");
-  Row("start-up to the first prompt, maximal game", Milli(startUp), Ratio(startUp, catFloor), "within 2x the cat floor");
+  Row("cat of the maximal game's files (floor, CPU)", Milli(catFloor), "1.00x", "");
+  Row("start-up to the first prompt, maximal (CPU)", Milli(startUp), Ratio(startUp, catFloor), "within 2x the cat floor");
   Row("  the same in-process (loading alone)", Milli(maxTimes.startUpSeconds), "", "");
   Row("median per typed line, maximal game", Micro(maxLine), Ratio(maxLine, demoLine),
       "under 10 us, and within 2x the demo's");
@@ -222,7 +226,8 @@ int main(int argc, char** argv) {
   char peak[32];
   std::snprintf(peak, sizeof peak, "%.1f MB", peakMb);
   Row("peak resident memory, maximal game", peak, "", "under 8 MB");
-  std::printf("\n(%zu and %zu lines timed; start-up and cat are medians of %d runs)\n", maxTimes.perLine.size(),
-              demoTimes.perLine.size(), kRuns);
+  std::printf("\n(%zu and %zu lines timed; start-up and cat: the median user and system time of %d runs each,\n"
+              " so that a busy machine does not count; the session's time is wall-clock)\n",
+              maxTimes.perLine.size(), demoTimes.perLine.size(), kRuns);
   return 0;
 }

@@ -10,6 +10,7 @@ namespace quelm {
 enum class ExtendedKey : std::uint8_t {
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10,
   Home, Up, PageUp, Left, Right, End, Down, PageDown, Insert, Delete,
+  Undo,  // Alt+U: the interpreter's /UNDO
 };
 
 class Key {

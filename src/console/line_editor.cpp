@@ -12,20 +12,22 @@ namespace {
 
 constexpr std::size_t kLineCapacity = 80;
 constexpr char kEscape = 27;
+constexpr char kEarlierLine = 16;  // Ctrl+P
+constexpr char kLaterLine = 14;    // Ctrl+N
 constexpr char kBackspace = 8;
 constexpr char kEnter = 13;
 
 // The commands of the function, cursor and keypad keys, one row per key in the order of
 // ExtendedKey. A command ending in a blank leaves the line open for the rest of the command; the
 // others finish it at once.
-constexpr std::array<std::pair<ExtendedKey, std::string_view>, 20> kKeyTable = {{
+constexpr std::array<std::pair<ExtendedKey, std::string_view>, 21> kKeyTable = {{
     {ExtendedKey::F1, "GET "},           {ExtendedKey::F2, "DROP "},       {ExtendedKey::F3, "EXAMINE "},
     {ExtendedKey::F4, "READ "},          {ExtendedKey::F5, "OPEN "},       {ExtendedKey::F6, "CLOSE "},
     {ExtendedKey::F7, "INVENTORY"},      {ExtendedKey::F8, "LOOK"},        {ExtendedKey::F9, "SCORE"},
     {ExtendedKey::F10, "HELP"},          {ExtendedKey::Home, "NORTHWEST"}, {ExtendedKey::Up, "NORTH"},
     {ExtendedKey::PageUp, "NORTHEAST"},  {ExtendedKey::Left, "WEST"},      {ExtendedKey::Right, "EAST"},
     {ExtendedKey::End, "SOUTHWEST"},     {ExtendedKey::Down, "SOUTH"},     {ExtendedKey::PageDown, "SOUTHEAST"},
-    {ExtendedKey::Insert, "ENTER"},      {ExtendedKey::Delete, "EXIT"},
+    {ExtendedKey::Insert, "ENTER"},      {ExtendedKey::Delete, "EXIT"},       {ExtendedKey::Undo, "/UNDO"},
 }};
 
 constexpr bool KeyTableInKeyOrder() {
@@ -60,17 +62,19 @@ char ToUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' +
 // The state of one call of the editor.
 class Editor {
  public:
-  Editor(GameOutput& out, bool functionKeysEnabled, bool upperCaseEcho)
-      : out_(out), functionKeys_(functionKeysEnabled), upperCaseEcho_(upperCaseEcho) {}
+  Editor(GameOutput& out, bool functionKeysEnabled, bool upperCaseEcho, LineHistory* history)
+      : out_(out), functionKeys_(functionKeysEnabled), upperCaseEcho_(upperCaseEcho), history_(history) {}
 
   EditedLine Run() {
+    if (history_) history_->StartBrowsing();
     out_.console().SetCursorShape(CursorShape::Block);
     out_.UseInputColors();
     while (!finished_) {
       auto key = NextKey();
       if (!key) return Ended();
       const char c = key->character();
-      if (key->IsExtended() && functionKeys_) {
+      // The undo key works at every prompt that takes interpreter lines, questions included.
+      if (key->IsExtended() && (functionKeys_ || key->extended() == ExtendedKey::Undo)) {
         TypeKeyCommand(*key->extended());
       } else if (key->IsExtended()) {
         SplitIntoTwoKeys(*key->extended());
@@ -88,6 +92,8 @@ class Editor {
         Finish("DOWN");
       } else if (c == kBackspace) {
         Erase();
+      } else if (history_ && (c == kEarlierLine || c == kLaterLine)) {
+        Replace(c == kEarlierLine ? history_->Earlier() : history_->Later());
       } else {
         Type(c);
       }
@@ -96,6 +102,7 @@ class Editor {
     out_.console().SetCursorShape(CursorShape::Hidden);
     out_.UseTextColors();
     result_.text = line_;
+    if (history_) history_->Add(line_);
     return result_;
   }
 
@@ -142,6 +149,12 @@ class Editor {
     out_.WriteEcho("\b \b");
   }
 
+  // The line typed so far gives way to one from the history, ready to edit.
+  void Replace(const std::string& line) {
+    while (!line_.empty()) Erase();
+    for (char c : line) Type(c);
+  }
+
   void Type(char c) {
     out_.WriteEcho(std::string(1, upperCaseEcho_ ? ToUpper(c) : c));
     if (c == kEnter) {
@@ -166,6 +179,7 @@ class Editor {
   GameOutput& out_;
   const bool functionKeys_;
   const bool upperCaseEcho_;
+  LineHistory* history_;
   std::string line_;
   std::optional<Key> pending_;  // the scan code of an extended key split in two
   bool finished_ = false;
@@ -176,8 +190,8 @@ class Editor {
 
 std::string_view KeyCommand(ExtendedKey key) { return kKeyTable.at(static_cast<std::size_t>(key)).second; }
 
-EditedLine ReadCommandLine(GameOutput& out, bool functionKeysEnabled, bool upperCaseEcho) {
-  return Editor(out, functionKeysEnabled, upperCaseEcho).Run();
+EditedLine ReadCommandLine(GameOutput& out, bool functionKeysEnabled, bool upperCaseEcho, LineHistory* history) {
+  return Editor(out, functionKeysEnabled, upperCaseEcho, history).Run();
 }
 
 bool ExplainKeys(GameOutput& out) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "console/game_output.h"
+#include "console/line_history.h"
 #include "console/key.h"
 
 namespace quelm {
@@ -17,7 +18,9 @@ struct EditedLine {
   bool inputEnded = false;     // the input ended before the line was finished
 };
 
-EditedLine ReadCommandLine(GameOutput& out, bool functionKeysEnabled, bool upperCaseEcho);
+// With a history, Ctrl+P and Ctrl+N bring back its lines, and the finished line joins it.
+EditedLine ReadCommandLine(GameOutput& out, bool functionKeysEnabled, bool upperCaseEcho,
+                           LineHistory* history = nullptr);
 
 // The key table: the command an extended key types.
 std::string_view KeyCommand(ExtendedKey key);

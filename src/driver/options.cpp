@@ -24,6 +24,10 @@ ProgramOptions ParseProgramOptions(const std::vector<std::string>& arguments) {
       else options.seed = seed;
     } else if (option == "--printer" && hasValue) {
       options.printerPath = arguments[++i];
+    } else if (option == "--record" && hasValue) {
+      options.recordPath = arguments[++i];
+    } else if (option == "--replay" && hasValue) {
+      options.replayPath = arguments[++i];
     } else {
       options.wrong = true;
     }

@@ -60,10 +60,12 @@ void TakeUpRepeat(ParserState& parser, bool firstSentence) {
   }
 }
 
-void RunSentenceLoop(Game& game) {
+// Returns whether a turn was played.
+bool RunSentenceLoop(Game& game) {
   GameState& state = game.world.state;
   ParserState& parser = game.parser;
   bool firstSentence = true;
+  bool playedTurn = false;
   do {
     TakeUpRepeat(parser, firstSentence);
     firstSentence = false;
@@ -71,10 +73,16 @@ void RunSentenceLoop(Game& game) {
     parser.continueTurn = true;
     ParseSentence(game, parser.currentSentence);
     parser.previousVerb = parser.command.verbWord;
-    if (!parser.command.parseError) PlayTurn(game);
+    if (!parser.command.parseError) {
+      PlayTurn(game);
+      playedTurn = true;
+    }
     if (state.playerDead && !state.gameOver && state.maxLives > 0) Resurrect(game);
+    // An undo at the resurrection question has taken the whole line back.
+    if (game.undo.LineTakenBack()) return true;
     game.out.page.Count(2);
   } while (!GameHasEnded(game) && !parser.command.parseError && parser.moreSentences);
+  return playedTurn;
 }
 
 // COLORS: new colours, and the whole screen rebuilt in them. No turn passes.
@@ -104,6 +112,17 @@ void PrintOrderFormForPoints(Game& game) {
   DescribeRoom(game);
 }
 
+// A line for the interpreter: it leaves the game as it was and nothing to take back.
+void RunInterpreterLine(Game& game) {
+  const std::string line = game.parser.remainingLine.str();
+  game.parser.remainingLine = "";
+  game.undo.ForgetLine(game.world);
+  game.console.SetCursorShape(CursorShape::Hidden);
+  game.out.UseTextColors();
+  game.out.page.Reset();
+  game.interpreter->Run(game, line);
+}
+
 void ReadAndPlayLine(Game& game) {
   ParserState& parser = game.parser;
   const std::int16_t score = ComputeScore(game.world);
@@ -115,8 +134,14 @@ void ReadAndPlayLine(Game& game) {
 
   parser.previousVerb = " ";
   game.functionKeysEnabled = true;
+  game.undo.BeginLine(game.world, parser, game.randomEngine);
   parser.remainingLine = game.ReadLine();
   game.functionKeysEnabled = false;
+  if (game.interpreter && IsInterpreterLine(parser.remainingLine)) {
+    RunInterpreterLine(game);
+    return;
+  }
+  game.undo.NameLine(parser.remainingLine.str());
   NormaliseInput(parser.remainingLine);
   RecogniseAddressee(game, parser.remainingLine);
 
@@ -125,9 +150,11 @@ void ReadAndPlayLine(Game& game) {
   game.console.SetCursorShape(CursorShape::Hidden);
   game.out.UseTextColors();
   game.out.page.Reset();
+  bool playedTurn = false;
   if (parser.remainingLine.view().substr(0, 6) == "COLORS") ChangeColors(game, score);
   else if (parser.remainingLine == "PRINT ORDER FORM") PrintOrderFormForPoints(game);
-  else RunSentenceLoop(game);
+  else playedTurn = RunSentenceLoop(game);
+  game.undo.EndLine(game.world, playedTurn);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "fate/creature_turn.h"
 
 #include <string>
+#include <utility>
 
 #include "game/game.h"
 
@@ -51,7 +52,7 @@ void WarnOrAttack(Game& game, int id) {
 }
 
 void ActFor(Game& game, int id, bool roomIsLit) {
-  CreatureRecord& creature = game.world.Creature(id);
+  const CreatureRecord& creature = std::as_const(game.world).Creature(id);
   const bool hostileHere = creature.location == game.world.state.currentRoom && creature.isHostile && roomIsLit;
   if (hostileHere && creature.timesAttacked >= creature.attacksTolerated) {
     CreatureAttacks(game, id);
@@ -59,7 +60,7 @@ void ActFor(Game& game, int id, bool roomIsLit) {
     WarnOrAttack(game, id);
   } else {
     // Elsewhere, calm, tolerant for ever, or in the dark: only consecutive turns together count.
-    creature.turnsTogether = 0;
+    if (creature.turnsTogether != 0) game.world.Creature(id).turnsTogether = 0;
   }
 }
 

@@ -1,4 +1,5 @@
 // Death answered: the player may be brought back a limited number of times.
+#include <optional>
 #include <string>
 
 #include "fate/score.h"
@@ -17,16 +18,33 @@ Offer OfferFor(const GameState& state) {
   return state.lifeNumber <= 1 ? Offer::FirstTime : Offer::Again;
 }
 
+constexpr const char* kAskFirstTime = "Would you like me to try to get you resurrected?.... ";
+constexpr const char* kAskAgain = "Would you like me to try to get you resurrected again?.... ";
+
 void AskFirstTime(Game& game) {
   game.out.WriteLine("Oh dear, you seem to have gotten yourself killed.");
   game.out.BlankLine();
-  game.out.Write("Would you like me to try to get you resurrected?.... ");
+  game.out.Write(kAskFirstTime);
 }
 
 void AskAgain(Game& game) {
   game.out.WriteLine("Oh you clumsy oaf, you've gone and done it again!");
   game.out.WriteLine("I don't know how long I can keep patching you up....");
-  game.out.Write("Would you like me to try to get you resurrected again?.... ");
+  game.out.Write(kAskAgain);
+}
+
+// The answer to the question; interpreter lines typed there are run, and the question asked
+// again, unless one of them took back the line that killed the player (then nothing).
+std::optional<std::string> ReadAnswer(Game& game, const char* question) {
+  std::string answer = game.ReadLine();
+  while (game.interpreter && IsInterpreterLine(answer)) {
+    game.interpreter->Run(game, answer);
+    if (game.undo.LineTakenBack()) return std::nullopt;
+    game.out.BlankLine();
+    game.out.Write(question);
+    answer = game.ReadLine();
+  }
+  return answer;
 }
 
 void ShowPoof(Game& game) {
@@ -50,9 +68,10 @@ void Resurrect(Game& game) {
   // Nothing more of the line that killed the player is run.
   game.parser.moreSentences = false;
 
+  const char* question = kAskFirstTime;
   switch (OfferFor(state)) {
     case Offer::FirstTime: AskFirstTime(game); break;
-    case Offer::Again: AskAgain(game); break;
+    case Offer::Again: AskAgain(game); question = kAskAgain; break;
     case Offer::NoneLeft:
       state.playerDead = true;
       game.out.WriteLine("I'm all out of orange smoke, and you've used all of");
@@ -60,7 +79,9 @@ void Resurrect(Game& game) {
       return;
   }
 
-  const std::string answer = game.ReadLine();
+  const std::optional<std::string> typed = ReadAnswer(game, question);
+  if (!typed) return;
+  const std::string& answer = *typed;
   game.out.BlankLine();
   if (answer.empty() || answer[0] != 'Y') {
     state.playerDead = true;

@@ -11,7 +11,7 @@ int Game::Random(int n) {
 }
 
 std::string Game::ReadLine() {
-  EditedLine line = ReadCommandLine(out, functionKeysEnabled, upperCaseEcho);
+  EditedLine line = ReadCommandLine(out, functionKeysEnabled, upperCaseEcho, &history);
   if (line.inputEnded) EndAtEndOfInput();
   // The EXPLAIN KEYS screen covered the room: the LOOK that "?" gives describes it in full.
   if (line.keysExplained) world.state.lastDescribedRoom = 0;

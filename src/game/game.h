@@ -9,7 +9,10 @@
 #include "base/file_system.h"
 #include "console/console.h"
 #include "console/game_output.h"
+#include "console/line_history.h"
+#include "game/interpreter.h"
 #include "game/parser_state.h"
+#include "game/undo_history.h"
 #include "world/description_file.h"
 #include "world/game_directory.h"
 #include "world/world.h"
@@ -18,7 +21,11 @@ namespace quelm {
 
 struct Game {
   Game(Console& console, Printer& printer, FileSystem& files)
-      : console(console), out(console, printer), files(files), directory(files) {}
+      : console(console), out(console, printer), files(files), directory(files) {
+    undo.Attach(world);
+  }
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
 
   Console& console;
   GameOutput out;
@@ -36,6 +43,9 @@ struct Game {
   bool functionKeysEnabled = false; // Esc sequences are looked up in the key table
 
   std::mt19937 randomEngine{0};
+  UndoHistory undo;
+  LineHistory history;  // typed lines, for Ctrl+P and Ctrl+N
+  Interpreter* interpreter = nullptr;  // none: "/" lines are the game's like any other
   // A whole number from 0 to n - 1 (0 when n is below 1).
   int Random(int n);
 

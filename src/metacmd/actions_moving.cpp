@@ -1,6 +1,7 @@
 // Actions that move the player, things and the creatures that follow the player.
 
 #include <algorithm>
+#include <utility>
 
 #include "metacmd/token_handlers.h"
 #include "verbs/movement.h"
@@ -21,7 +22,7 @@ void Move(TokenContext& t, int thing, int place) { MoveThing(t.world(), thing, p
 // Every noun lying directly at from goes to place, if it is worth more than minimumPoints.
 void MoveAllFrom(TokenContext& t, int from, int place, int minimumPoints = -32769) {
   for (int n = kFirstNoun; n <= t.state().lastNoun && n <= kMaxLastNoun; ++n) {
-    const NounRecord& noun = t.world().Noun(n);
+    const NounRecord& noun = std::as_const(t.world()).Noun(n);
     if (t.world().IsNoun(n) && noun.location == from && noun.points > minimumPoints) Move(t, n, place);
   }
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
 
 #include "fate/score.h"
 #include "metacmd/questions.h"
@@ -44,7 +45,8 @@ bool IsWearingSomething(TokenContext& t) { return t.state().wornCount > 0; }
 // Only nouns held directly count, not those inside carried containers.
 bool IsCarryingTreasure(TokenContext& t) {
   for (int n = kFirstNoun; n <= t.state().lastNoun; ++n) {
-    if (t.world().IsNoun(n) && t.world().Noun(n).location == kCarried && t.world().Noun(n).points >= t.p1) return true;
+    const World& world = t.world();
+    if (world.IsNoun(n) && world.Noun(n).location == kCarried && world.Noun(n).points >= t.p1) return true;
   }
   return false;
 }

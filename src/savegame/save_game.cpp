@@ -13,9 +13,6 @@
 namespace quelm {
 namespace {
 
-// Not a room: the room restored is described as newly entered.
-constexpr ObjectId kNoRoomDescribed = 3000;
-
 constexpr const char* kSaveNameRefused = "Bad file name - can't save";
 constexpr const char* kRestoreNameRefused = "Bad file name - can't restore";
 constexpr const char* kDiskFull = "Not enough disk space - game not saved";
@@ -57,11 +54,15 @@ void ShowRestoredGame(Game& game) {
   GameState& state = game.world.state;
   state.restoreCount = Add16(state.restoreCount, 1);
   game.console.ClearWindow();
-  state.lastDescribedRoom = kNoRoomDescribed;
-  DescribeRoom(game);
+  DescribeRoomAfresh(game);
 }
 
 }  // namespace
+
+WriteOutcome WriteSaveFile(Game& game, const std::string& fileName) {
+  const std::string text = SaveFileText(game.world, game.datFileName, game.descriptions.RecordCount());
+  return game.files.WriteFileAtomically(game.directory.PathFor(fileName), text);
+}
 
 void SaveGame(Game& game) {
   const auto fileName =
@@ -76,8 +77,7 @@ void SaveGame(Game& game) {
   GameState& state = game.world.state;
   const std::int16_t savesBefore = state.saveCount;
   state.saveCount = Add16(savesBefore, 1);
-  const std::string text = SaveFileText(game.world, game.datFileName, game.descriptions.RecordCount());
-  const WriteOutcome outcome = game.files.WriteFileAtomically(game.directory.PathFor(*fileName), text);
+  const WriteOutcome outcome = WriteSaveFile(game, *fileName);
   if (outcome == WriteOutcome::Written) return;
   state.saveCount = savesBefore;
   game.out.WriteLine(outcome == WriteOutcome::DiskFull ? kDiskFull : kWriteFailed);
@@ -105,6 +105,8 @@ void RestoreGame(Game& game) {
     game.out.WriteLine(RefusalText(check));
     return;
   }
+  // Undo never goes back past a restore.
+  game.undo.Clear(game.world);
   ShowRestoredGame(game);
 }
 

@@ -14,12 +14,14 @@ bool CouldLeaveDirectory(char c) {
 
 }  // namespace
 
-SaveName MakeSaveName(std::string_view typed) {
+SaveName MakeSaveName(std::string_view typed) { return MakeFileName(typed, kSaveExtension); }
+
+SaveName MakeFileName(std::string_view typed, std::string_view extension) {
   std::string_view name = typed.substr(0, typed.find('.'));
   name = name.substr(0, std::min(name.size(), kSaveNameLength));
   if (name.empty()) return {SaveNameKind::Abort, ""};
   if (std::any_of(name.begin(), name.end(), CouldLeaveDirectory)) return {SaveNameKind::Refused, ""};
-  return {SaveNameKind::Usable, std::string(name) + std::string(kSaveExtension)};
+  return {SaveNameKind::Usable, std::string(name) + std::string(extension)};
 }
 
 }  // namespace quelm

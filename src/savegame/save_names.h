@@ -23,5 +23,7 @@ inline constexpr std::string_view kSaveExtension = ".$AV";
 // Cut at the first ".", then to 8 characters; then refused when it holds "/", "\", ":" or any
 // character outside printable ASCII. The typed line is already upper case.
 SaveName MakeSaveName(std::string_view typed);
+// The same rule for another kind of file of the game's directory: NAME and the extension.
+SaveName MakeFileName(std::string_view typed, std::string_view extension);
 
 }  // namespace quelm

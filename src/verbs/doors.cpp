@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "base/text_helpers.h"
 #include "game/game.h"
@@ -75,9 +76,10 @@ void ForEveryPresent(Game& game, bool NounRecord::*flag, Operation operation, st
   World& world = game.world;
   bool any = false;
   for (int n = kFirstNoun; n <= std::min<int>(world.state.lastNoun, kMaxLastNoun); ++n) {
-    if (!world.IsPresent(n) || !(world.Noun(n).*flag)) continue;
+    const NounRecord& noun = std::as_const(world).Noun(n);
+    if (!world.IsPresent(n) || !(noun.*flag)) continue;
     any = true;
-    const Word name = world.Noun(n).name;
+    const Word name = noun.name;
     operation(game, name, preposition, object);
   }
   if (!any) game.out.WriteLine(nothingHere);

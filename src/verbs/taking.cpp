@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "base/text_helpers.h"
 #include "game/game.h"
@@ -80,7 +81,7 @@ void HandOnEach(Game& game, const AllForm& form) {
   int chosen = 0;
   const int last = std::min<int>(world.state.lastNoun, kMaxLastNoun);
   for (int n = kFirstNoun; n <= last; ++n) {
-    const NounRecord& noun = world.Noun(n);
+    const NounRecord& noun = std::as_const(world).Noun(n);
     if (!form.chooses(world.state, noun)) continue;
     ++chosen;
     ParsedCommand& command = game.parser.command;

@@ -27,6 +27,8 @@ struct RoomRecord {
   bool endsGame = false;
   bool winsGame = false;
   bool killsPlayer = false;
+
+  bool operator==(const RoomRecord&) const = default;
 };
 
 struct NounRecord {
@@ -64,6 +66,8 @@ struct NounRecord {
   std::int16_t points = 0;
   std::int16_t contentsCount = 0;
   bool winsGameWhenTaken = false;
+
+  bool operator==(const NounRecord&) const = default;
 };
 
 struct CreatureRecord {
@@ -86,6 +90,8 @@ struct CreatureRecord {
 
   // Index into the pronoun tables; a gender byte outside 0..2 reads as a thing.
   int GenderIndex() const { return gender <= 2 ? gender : 0; }
+
+  bool operator==(const CreatureRecord&) const = default;
 };
 
 struct CommandRecord {

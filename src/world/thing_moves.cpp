@@ -1,5 +1,7 @@
 #include "world/thing_moves.h"
 
+#include <utility>
+
 #include "world/world.h"
 
 namespace quelm {
@@ -25,7 +27,7 @@ void ClearPosition(World& world, int noun) {
   record.positionText = "none";
   if (record.hasPlacedThings) {
     for (int n = kFirstNoun; n <= world.state.lastNoun; ++n) {
-      if (world.Noun(n).placedRelativeTo == noun) {
+      if (std::as_const(world).Noun(n).placedRelativeTo == noun) {
         world.Noun(n).placedRelativeTo = 0;
         world.Noun(n).positionText = "none";
       }
@@ -36,8 +38,10 @@ void ClearPosition(World& world, int noun) {
 
 void MoveFollowers(World& world, int fromRoom, int toRoom) {
   for (int c = kFirstCreature; c <= world.state.lastCreature; ++c) {
-    CreatureRecord& creature = world.Creature(c);
-    if (creature.location == fromRoom && creature.followsPlayer) creature.location = static_cast<ObjectId>(toRoom);
+    const CreatureRecord& creature = std::as_const(world).Creature(c);
+    if (creature.location == fromRoom && creature.followsPlayer) {
+      world.Creature(c).location = static_cast<ObjectId>(toRoom);
+    }
   }
 }
 

@@ -52,12 +52,22 @@ World::World() {
   lastCommand.fill(-1);
 }
 
-RoomRecord& World::Room(int id) { return IsRoom(id) ? rooms_[id] : Fresh(noRoom_); }
+RoomRecord& World::Room(int id) {
+  if (!IsRoom(id)) return Fresh(noRoom_);
+  if (journal_.journal) journal_.journal->KeepRoom(id, rooms_[id]);
+  return rooms_[id];
+}
 const RoomRecord& World::Room(int id) const { return IsRoom(id) ? rooms_[id] : Fresh(noRoom_); }
-NounRecord& World::Noun(int id) { return IsNoun(id) ? nouns_[id - kFirstNoun] : Fresh(noNoun_); }
+NounRecord& World::Noun(int id) {
+  if (!IsNoun(id)) return Fresh(noNoun_);
+  if (journal_.journal) journal_.journal->KeepNoun(id, nouns_[id - kFirstNoun]);
+  return nouns_[id - kFirstNoun];
+}
 const NounRecord& World::Noun(int id) const { return IsNoun(id) ? nouns_[id - kFirstNoun] : Fresh(noNoun_); }
 CreatureRecord& World::Creature(int id) {
-  return IsCreature(id) ? creatures_[id - kFirstCreature] : Fresh(noCreature_);
+  if (!IsCreature(id)) return Fresh(noCreature_);
+  if (journal_.journal) journal_.journal->KeepCreature(id, creatures_[id - kFirstCreature]);
+  return creatures_[id - kFirstCreature];
 }
 const CreatureRecord& World::Creature(int id) const {
   return IsCreature(id) ? creatures_[id - kFirstCreature] : Fresh(noCreature_);
@@ -90,6 +100,18 @@ DescriptionRef World::TextRef(TextKind kind, int number) const {
     case TextKind::None: break;
   }
   return DescriptionRef{};
+}
+
+void World::TakeBack(const WorldChanges& changes) {
+  for (const auto& [id, record] : changes.rooms) {
+    if (IsRoom(id)) rooms_[id] = record;
+  }
+  for (const auto& [id, record] : changes.nouns) {
+    if (IsNoun(id)) nouns_[id - kFirstNoun] = record;
+  }
+  for (const auto& [id, record] : changes.creatures) {
+    if (IsCreature(id)) creatures_[id - kFirstCreature] = record;
+  }
 }
 
 bool World::Flag(int index) const { return index >= 0 && index < kFlagCount && state.flags[index]; }

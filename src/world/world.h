@@ -12,6 +12,7 @@
 
 #include "world/game_state.h"
 #include "world/records.h"
+#include "world/world_journal.h"
 
 namespace quelm {
 
@@ -90,7 +91,21 @@ class World {
   bool HoldsInside(int container, int thing) const;
   bool RoomIsLit() const;
 
+  // While a journal is attached, each record handed out for change is kept in it first.
+  void AttachJournal(WorldJournal* journal) { journal_.journal = journal; }
+  // Puts records back as they were, past the journal.
+  void TakeBack(const WorldChanges& changes);
+
  private:
+  // A copy of the world is not watched by the original's journal.
+  struct JournalLink {
+    WorldJournal* journal = nullptr;
+    JournalLink() = default;
+    JournalLink(const JournalLink&) {}
+    JournalLink& operator=(const JournalLink&) { return *this; }
+  };
+  JournalLink journal_;
+
   std::array<RoomRecord, kMaxLastRoom + 1> rooms_;            // indexed by room number
   std::array<NounRecord, kMaxLastNoun - kFirstNoun + 1> nouns_;
   std::array<CreatureRecord, kMaxLastCreature - kFirstCreature + 1> creatures_;

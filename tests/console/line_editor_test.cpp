@@ -147,6 +147,8 @@ TEST(KeyTable, CommandsByKeyAndScanCodes) {
   EXPECT_EQ(ExtendedKeyOfScanCode(74), std::nullopt) << "keypad minus is no extended key";
   EXPECT_EQ(ExtendedKeyOfScanCode(0), std::nullopt);
   EXPECT_EQ(ScanCode(ExtendedKey::PageDown), 81);
+  EXPECT_EQ(KeyCommand(ExtendedKey::Undo), "/UNDO");
+  EXPECT_EQ(ExtendedKeyOfScanCode(22), ExtendedKey::Undo) << "Alt+U";
 }
 
 // A front end that names its extended keys, as the terminal does; pauses read the typed lines.
@@ -197,8 +199,44 @@ INSTANTIATE_TEST_SUITE_P(
         NamedKeysCase{"without_function_keys_esc_and_scan_code", {ExtendedKey::Up, '\r'}, false, "\x1bH",
                       "\x1bH\n"},
         NamedKeysCase{"f5_without_function_keys_is_a_question_mark", {ExtendedKey::F5}, false, "LOOK",
-                      "\x1b" "EXPLAIN KEYS\n"}),
+                      "\x1b" "EXPLAIN KEYS\n"},
+        NamedKeysCase{"the_undo_key_types_undo_with_or_without_function_keys", {'n', ExtendedKey::Undo}, false,
+                      "/UNDO", "N/UNDO\n"}),
     [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace quelm
+
+namespace quelm {
+namespace {
+
+// Several lines read one after another with one history: the lines returned.
+std::vector<std::string> EditLines(const std::string& typed, int count) {
+  std::istringstream in(typed);
+  std::ostringstream screen;
+  PlainConsole console(in, screen, /*inputIsTerminal=*/false);
+  testing::RecordingPrinter printer;
+  GameOutput out(console, printer);
+  LineHistory history;
+  std::vector<std::string> lines;
+  for (int i = 0; i < count; ++i) lines.push_back(ReadCommandLine(out, true, true, &history).text);
+  return lines;
+}
+
+TEST(LineHistory, CtrlPAndCtrlNBringBackEarlierLinesReadyToEdit) {
+  // Ctrl+P steps back and stays at the oldest; Ctrl+N steps forward and then gives an empty line;
+  // a line brought back can be edited; empty lines and repeats are not kept.
+  EXPECT_EQ(EditLines("get lamp\nn\n\nn\n\x10\x10\x10\x0e\x10\b\b\b\bCOIN\n\x10\x0e\x0e" "e\n\x10\n", 7),
+            (std::vector<std::string>{"GET LAMP", "N", "", "N", "GET COIN", "E", "E"}));
+  EXPECT_EQ(EditLines("\x10\x0e" "look\n", 1), (std::vector<std::string>{"LOOK"}));
+}
+
+TEST(LineHistory, KeepsTheLastHundredLines) {
+  std::string typed;
+  for (int i = 0; i < 101; ++i) typed += "line " + std::to_string(i) + "\n";
+  typed += std::string(150, '\x10') + "\n";
+  EXPECT_EQ(EditLines(typed, 102).back(), "LINE 1");
+}
 
 }  // namespace
 }  // namespace quelm

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "support/played_game.h"
@@ -66,6 +67,7 @@ TEST(Terminal, StatusRowTextWindowKeysResizeAndTheLastScreen) {
 struct EndingSignal {
   const char* name;
   int exitStatus;  // as the shell reports a program that a signal ended
+  bool savesTheGame;  // hang-up and terminate keep the game in AUTOSAVE.$AV first
 };
 
 class TerminalSignals : public ::testing::TestWithParam<EndingSignal> {};
@@ -81,12 +83,18 @@ TEST_P(TerminalSignals, GiveTheTerminalBackThenEndAsTheSignalWould) {
   ASSERT_FALSE(pid.empty());
   std::system(("kill -" + std::string(GetParam().name) + " " + pid).c_str());
   const std::string screen = terminal.WaitFor("EXITED " + std::to_string(GetParam().exitStatus) + " cooked");
-  EXPECT_EQ(screen.find("What Now?"), std::string::npos) << "the game's screen is gone:\n" << screen;
+  if (GetParam().savesTheGame) {
+    EXPECT_NE(screen.find("quelm: the game was saved as " + game.dir().str() + "/AUTOSAVE.$AV"), std::string::npos)
+        << screen;
+    EXPECT_TRUE(std::filesystem::exists(game.dir().str() + "/AUTOSAVE.$AV"));
+  } else {
+    EXPECT_EQ(screen.find("What Now?"), std::string::npos) << "the game's screen is gone:\n" << screen;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, TerminalSignals,
-                         ::testing::Values(EndingSignal{"TERM", 143}, EndingSignal{"HUP", 129},
-                                           EndingSignal{"QUIT", 131}, EndingSignal{"USR1", 138}),
+                         ::testing::Values(EndingSignal{"TERM", 143, true}, EndingSignal{"HUP", 129, true},
+                                           EndingSignal{"QUIT", 131, false}, EndingSignal{"USR1", 138, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "console/cp437.h"
 #include "console/frontend/curses_keys.h"
+#include "console/frontend/curses_scrollback.h"
 #include "console/frontend/ending_signals.h"
 #include "console/frontend/terminal_description.h"
 
@@ -26,6 +27,9 @@ constexpr int kEscapeDelayMs = 50;
 // worked out again on every refresh.
 WINDOW* statusPad = nullptr;
 WINDOW* textPad = nullptr;
+// What is shown instead while the player looks back through the scrollback.
+WINDOW* viewStatusPad = nullptr;
+WINDOW* viewPad = nullptr;
 SCREEN* screen = nullptr;
 // Whether the terminal sets cursor styles (DECSCUSR).
 bool hasCursorStyles = false;
@@ -90,7 +94,7 @@ void DefineColorPairs() {
 
 // Shows the pads in the terminal's top-left corner, as much as fits; in a short terminal the
 // text rows around the cursor.
-void ShowPads() {
+void ShowPads(WINDOW* statusPad, WINDOW* textPad) {
   int rows = 0, columns = 0;
   getmaxyx(stdscr, rows, columns);
   const int width = std::min(columns, kColumns);
@@ -160,12 +164,19 @@ std::unique_ptr<CursesConsole> CursesConsole::Open() {
   statusPad = newpad(1, kColumns);
   textPad = newpad(kTextRows, kColumns);
   scrollok(textPad, TRUE);
+  viewStatusPad = newpad(1, kColumns);
+  viewPad = newpad(kTextRows, kColumns);
+  // Shift+PgUp and Shift+PgDn as xterm-like terminals send them, whatever the description says.
+  define_key("\033[5;2~", KEY_SPREVIOUS);
+  define_key("\033[6;2~", KEY_SNEXT);
   // Until colours are first chosen: yellow on black.
   console->SetColors(14, 0);
   erase();
   refresh();
   return console;
 }
+
+CursesConsole::CursesConsole() : scrollback_(std::make_unique<Scrollback>()) {}
 
 CursesConsole::~CursesConsole() { Restore(); }
 
@@ -193,7 +204,11 @@ void CursesConsole::ShowCharacter(char c) {
     case '\n': NewLine(); break;
     case '\b': wmove(textPad, row, std::max(column - 1, 0)); break;
     case '\a': beep(); break;
-    default: AddGlyph(textPad, c); break;
+    default:
+      // The last cell of the window wraps, and the top row scrolls away.
+      if (row == kTextRows - 1 && column == kColumns - 1) scrollback_->Keep(textPad, 0);
+      AddGlyph(textPad, c);
+      break;
   }
 }
 
@@ -204,6 +219,7 @@ void CursesConsole::NewLine() {
   if (row < kTextRows - 1) {
     wmove(textPad, row + 1, 0);
   } else {
+    scrollback_->Keep(textPad, 0);
     wscrl(textPad, 1);
     wmove(textPad, kTextRows - 1, 0);
   }
@@ -212,6 +228,9 @@ void CursesConsole::NewLine() {
 // The cleared window takes the background colour only: curses adds a background's bold and
 // blink to every character written on it, whatever that character's own colours.
 void CursesConsole::ClearWindow() {
+  int cursorRow = 0, cursorColumn = 0;
+  getyx(textPad, cursorRow, cursorColumn);
+  for (int row = 0; row <= cursorRow; ++row) scrollback_->Keep(textPad, row);
   const attr_t background = static_cast<attr_t>(attributes_) & ~(A_BOLD | A_BLINK);
   wbkgdset(textPad, ' ' | background);
   werase(textPad);
@@ -249,13 +268,49 @@ void CursesConsole::DrawStatusLine(std::string_view line) {
   wattrset(statusPad, A_NORMAL);
 }
 
-void CursesConsole::Refresh() { ShowPads(); }
+void CursesConsole::Refresh() {
+  if (!scrollback_->IsScrolled()) {
+    ShowPads(statusPad, textPad);
+    return;
+  }
+  // The status row says that the view is scrolled, in the status row's own colours reversed.
+  werase(viewStatusPad);
+  wattrset(viewStatusPad, A_REVERSE);
+  mvwprintw(viewStatusPad, 0, 0, " Scrolled back %zu lines: Shift+PgUp/Shift+PgDn, any other key returns",
+            scrollback_->offset());
+  wattrset(viewStatusPad, A_NORMAL);
+  scrollback_->Draw(viewPad, textPad, kTextRows, kColumns);
+  wmove(viewPad, kTextRows - 1, 0);
+  ShowPads(viewStatusPad, viewPad);
+}
+
+// Shift+PgUp and Shift+PgDn page through the scrollback; any other key returns to the live
+// window first.
+bool CursesConsole::Scrolled(int code) {
+  constexpr std::size_t kPage = kTextRows - 1;
+  if (code == KEY_SPREVIOUS || code == KEY_SNEXT) {
+    const bool wasScrolled = scrollback_->IsScrolled();
+    if (code == KEY_SPREVIOUS) scrollback_->PageBack(kPage);
+    else scrollback_->PageForward(kPage);
+    if (!wasScrolled && scrollback_->IsScrolled()) cursorBeforeScrolling_ = curs_set(0);
+    if (wasScrolled && !scrollback_->IsScrolled()) curs_set(cursorBeforeScrolling_);
+    Refresh();
+    return true;
+  }
+  if (scrollback_->IsScrolled()) {
+    scrollback_->ReturnToLive();
+    curs_set(cursorBeforeScrolling_);
+    Refresh();
+  }
+  return false;
+}
 
 // The next key from the terminal, as a curses key code; a resize is dealt with on the way.
 int CursesConsole::NextKeyCode() {
   Refresh();
   for (;;) {
     const int code = wgetch(stdscr);
+    if (Scrolled(code)) continue;
     if (code != KEY_RESIZE) return code;
     erase();
     wnoutrefresh(stdscr);
@@ -267,9 +322,20 @@ std::optional<Key> CursesConsole::ReadKey() {
   for (;;) {
     const int code = NextKeyCode();
     if (code == ERR) return std::nullopt;  // the terminal has gone
+    if (code == 27 && AltUFollows()) return Key(ExtendedKey::Undo);
     if (code == 27 && DroppedUnknownSequence()) continue;
     if (auto key = KeyOfCode(code)) return key;
   }
+}
+
+// After Esc: Alt+U, as terminals send it (Esc u), is the undo key.
+bool CursesConsole::AltUFollows() {
+  wtimeout(stdscr, 0);
+  const int next = wgetch(stdscr);
+  wtimeout(stdscr, -1);
+  if (next == 'u' || next == 'U') return true;
+  if (next != ERR) ungetch(next);
+  return false;
 }
 
 // After Esc: the rest of an escape sequence that the terminal description does not know has

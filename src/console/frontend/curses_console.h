@@ -10,6 +10,8 @@
 
 namespace quelm {
 
+class Scrollback;
+
 class CursesConsole : public Console {
  public:
   // Takes over the terminal; nothing when it cannot (an unknown terminal type, or one that
@@ -40,15 +42,19 @@ class CursesConsole : public Console {
   static void Restore();
 
  private:
-  CursesConsole() = default;
+  CursesConsole();
   int NextKeyCode();
   bool DroppedUnknownSequence();
+  bool AltUFollows();
+  bool Scrolled(int code);
   void ShowCharacter(char c);
   void Refresh();
 
   ScreenWindow selected_ = ScreenWindow::Text;
   bool monochrome_ = false;
   unsigned long attributes_ = 0;
+  std::unique_ptr<Scrollback> scrollback_;
+  int cursorBeforeScrolling_ = 1;
 };
 
 }  // namespace quelm

@@ -12,8 +12,12 @@ constexpr int kEndingSignals[] = {SIGHUP,  SIGQUIT, SIGTERM, SIGPIPE, SIGALRM, S
                                   SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGABRT, SIGILL, SIGTRAP,
                                   SIGFPE,  SIGBUS,  SIGSEGV, SIGSYS};
 
+// Asked to stop: the game is saved before the program ends, so the signal only ends the input.
+constexpr int kStopSignals[] = {SIGHUP, SIGTERM};
+
 void (*restoreTerminal)() = nullptr;
 volatile sig_atomic_t interrupted = 0;
+volatile sig_atomic_t stopSignal = 0;
 
 void RestoreAndEnd(int signal) {
   if (restoreTerminal) restoreTerminal();
@@ -25,13 +29,22 @@ void RestoreAndEnd(int signal) {
 
 // Standard input becomes empty: a read in progress is interrupted, and every read after it,
 // even one that was about to start, finds the end of the input.
-void EndInput(int) {
-  interrupted = 1;
+void EmptyStandardInput() {
   const int empty = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
   if (empty >= 0) {
     ::dup2(empty, STDIN_FILENO);
     ::close(empty);
   }
+}
+
+void EndInput(int) {
+  interrupted = 1;
+  EmptyStandardInput();
+}
+
+void EndInputToStop(int signal) {
+  stopSignal = signal;
+  EmptyStandardInput();
 }
 
 bool IsDefault(int signal) {
@@ -56,6 +69,19 @@ void RestoreTerminalOnEndingSignals(void (*restore)()) {
     if (IsDefault(signal)) Handle(signal, RestoreAndEnd, SA_RESETHAND);
   }
   Handle(SIGINT, SIG_IGN, 0);
+  EndInputOnStopSignals();
+}
+
+void EndInputOnStopSignals() {
+  for (int signal : kStopSignals) Handle(signal, EndInputToStop, 0);
+}
+
+int StopSignal() { return stopSignal; }
+
+void EndByStopSignal() {
+  if (stopSignal == 0) return;
+  Handle(stopSignal, SIG_DFL, 0);
+  ::raise(stopSignal);
 }
 
 void EndInputOnInterrupt() { Handle(SIGINT, EndInput, 0); }

@@ -5,8 +5,9 @@
 
 namespace quelm {
 
-// On every signal whose default is to end the program (hang-up, terminate, quit, a broken pipe,
-// a fault, ...), calls restore and then ends by the same signal. Ctrl-C is ignored. Signals
+// On every signal whose default is to end the program (quit, a broken pipe, a fault, ...), calls
+// restore and then ends by the same signal; hang-up and terminate end the input instead (see
+// EndInputOnStopSignals), so that the game can be saved first. Ctrl-C is ignored. Signals
 // that another part of the process already handles (a sanitizer's, say) are left to it.
 // restore runs inside a signal handler.
 void RestoreTerminalOnEndingSignals(void (*restore)());
@@ -15,5 +16,13 @@ void RestoreTerminalOnEndingSignals(void (*restore)());
 // end, and Interrupted() says why.
 void EndInputOnInterrupt();
 bool Interrupted();
+
+// Hang-up and terminate (SIGHUP, SIGTERM) end the standard input like Ctrl-C, so that the game
+// in progress can be saved before the program ends; StopSignal() says which came (0: none).
+// Both front ends call it (the terminal's through RestoreTerminalOnEndingSignals).
+void EndInputOnStopSignals();
+int StopSignal();
+// Ends the program by the stop signal that came, with its default action; returns when none did.
+void EndByStopSignal();
 
 }  // namespace quelm

@@ -13,7 +13,7 @@ namespace {
 // Lists the nouns at where; path holds the containers being listed around it, so that a chain
 // of containers that leads back to itself is listed once and never followed round.
 void ListNounsOnPath(Game& game, int where, int level, std::vector<int>& path) {
-  World& world = game.world;
+  const World& world = game.world;
   if (world.ContentsCount(where) < 1) return;
   path.push_back(where);
   for (int n = kFirstNoun; n <= world.state.lastNoun; ++n) {
@@ -47,13 +47,20 @@ void ListNouns(Game& game, int where, int level) {
 }
 
 void ListCreatures(Game& game, int where) {
-  World& world = game.world;
+  const World& world = game.world;
   for (int c = kFirstCreature; c <= world.state.lastCreature; ++c) {
     if (world.Creature(c).location != where) continue;
     game.PauseIfPageFull();
     game.out.WriteLine("  " + world.Creature(c).shortDescription.str());
     game.CountLine();
   }
+}
+
+void DescribeRoomAfresh(Game& game) {
+  // Not a room: no room counts as shown.
+  constexpr ObjectId kNoRoomDescribed = 3000;
+  game.world.state.lastDescribedRoom = kNoRoomDescribed;
+  DescribeRoom(game);
 }
 
 void DescribeRoom(Game& game) {

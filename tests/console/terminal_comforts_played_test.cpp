@@ -3,6 +3,7 @@
 // window and is then typed as usual; Ctrl+P brings back the last line; Alt+U undoes.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "support/played_game.h"
 #include "support/terminal.h"
@@ -16,7 +17,7 @@ using testing::PlayedGame;
 using testing::QuelmBinary;
 using testing::Terminal;
 
-json Hall() {
+json ComfortsHall() {
   return json::parse(R"({"name": "HALL",
     "rooms": [{"key": "hall", "name": "Great Hall", "description": ["A plain hall."],
                "exits": {"north": "yard"}},
@@ -27,7 +28,7 @@ std::string FirstLine(const std::string& screen) { return screen.substr(0, scree
 
 TEST(TerminalComforts, ScrollbackHistoryAndTheUndoKey) {
   if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
-  PlayedGame game(Hall());
+  PlayedGame game(ComfortsHall().dump());
   Terminal terminal(QuelmBinary() + " " + game.GamePath(), 80, 25, "xterm-256color");
   terminal.WaitFor("What Now?");
   // Twelve lines, WAITA to WAITL, push the first ones out of the 24-row window.

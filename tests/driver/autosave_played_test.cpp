@@ -37,7 +37,7 @@ json AutosaveDen() {
   })");
 }
 
-std::string ReadFile(const std::string& path) {
+std::string ReadSavedFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   std::ostringstream content;
   content << file.rdbuf();
@@ -68,15 +68,15 @@ StoppedRun PlayThenSignal(const PlayedGame& game, const std::string& typed, cons
   }
   ::close(input[0]);
   if (::write(input[1], typed.data(), typed.size()) != static_cast<ssize_t>(typed.size())) ADD_FAILURE();
-  for (int i = 0; i < 600 && ReadFile(outPath).find(shown) == std::string::npos; ++i) {
+  for (int i = 0; i < 600 && ReadSavedFile(outPath).find(shown) == std::string::npos; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   ::kill(child, signal);
   StoppedRun run;
   ::waitpid(child, &run.status, 0);
   ::close(input[1]);
-  run.out = ReadFile(outPath);
-  run.err = ReadFile(errPath);
+  run.out = ReadSavedFile(outPath);
+  run.err = ReadSavedFile(errPath);
   return run;
 }
 

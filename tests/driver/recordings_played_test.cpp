@@ -36,7 +36,7 @@ json Den() {
   })");
 }
 
-std::string ReadFile(const std::string& path) {
+std::string ReadRecordingFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   std::ostringstream content;
   content << file.rdbuf();
@@ -59,7 +59,7 @@ TEST(Recordings, ARecordingReplayedWithTheSameSeedGivesTheSameSession) {
   ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
   ASSERT_NE(recorded.out.find("Would you like me to try to get you resurrected?.... Y\n"), std::string::npos)
       << recorded.out;
-  EXPECT_EQ(ReadFile(recording), typed);
+  EXPECT_EQ(ReadRecordingFile(recording), typed);
 
   std::remove((game.dir().str() + "/BACK.$AV").c_str());
   const testing::ProgramRun replayed = PlayWith(game, {"--replay", recording}, "");
@@ -94,7 +94,7 @@ TEST(Recordings, RecordReplayAndStopInTheGame) {
   PlayedGame game(Den().dump());
   const std::string screen = game.PlayAfterStartUp(
       "/record\n/record ../x\n/stop\n/record walk.txt\nget coin\ni\n/stop\n/replay walk\n/replay nothing\n");
-  EXPECT_EQ(ReadFile(game.dir().str() + "/WALK.REC"), "get coin\ni\n/stop\n");
+  EXPECT_EQ(ReadRecordingFile(game.dir().str() + "/WALK.REC"), "get coin\ni\n/stop\n");
   EXPECT_EQ(screen,
             "\n\nA quiet meadow.\n  a gold coin \n" + Prompt("/RECORD") + "/RECORD needs a name: /RECORD NAME\n" +
                 Prompt("/RECORD ../X") + "/RECORD needs a name: /RECORD NAME\n" +  // cut at the "."

@@ -20,7 +20,7 @@ namespace {
 const std::string kTranscripts = QUELM_SOURCE_DIR "/tests/driver/transcripts/";
 const std::string kPrompt = "What Now? ";
 
-std::string ReadFile(const std::string& path) {
+std::string ReadWalkFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   std::ostringstream content;
   content << file.rdbuf();
@@ -70,8 +70,8 @@ struct UndoCase {
 class UndoOnTheWalk : public ::testing::TestWithParam<UndoCase> {};
 
 TEST_P(UndoOnTheWalk, TheLineTypedAgainPlaysAsBeforeAndTheWalkEndsTheSame) {
-  const std::vector<std::string> walk = Lines(ReadFile(kTranscripts + "demo_walk.in"));
-  const std::string original = ReadFile(kTranscripts + "demo_walk.out");
+  const std::vector<std::string> walk = Lines(ReadWalkFile(kTranscripts + "demo_walk.in"));
+  const std::string original = ReadWalkFile(kTranscripts + "demo_walk.out");
   const UndoCase c = GetParam();
 
   std::vector<std::string> withUndo = walk;

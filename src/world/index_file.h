@@ -42,8 +42,6 @@ class IndexFileReader {
   }
 
   const std::string& Problem() const { return problem_; }
-  // The line number of the item read last, for reports.
-  int LineNumber() const { return line_; }
 
  private:
   std::optional<std::int16_t> NextNumber();

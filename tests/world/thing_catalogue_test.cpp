@@ -15,7 +15,7 @@ namespace {
 
 using testing::TestGame;
 
-constexpr int kLamp = 300, kOtherLamp = 301, kCoins = 302, kSack = 303, kTroll = 500, kWarden = 501;
+constexpr int kBrassLamp = 300, kOldLamp = 301, kCoins = 302, kSack = 303, kTroll = 500, kWarden = 501;
 
 // 300 BRASS LAMP, 301 OLD LAMP, 302 COINS (synonyms "MONEY GOLD COINS ", the last word with a
 // blank after it), 303 SACK (synonyms "BAG POUCH", no blank before the first word or after the
@@ -24,8 +24,8 @@ class CatalogueOfNames : public ::testing::Test {
  protected:
   void SetUp() override {
     t.SetUpWorld(3, 303, 501);
-    Name(w().Noun(kLamp), "LAMP");
-    Name(w().Noun(kOtherLamp), "LAMP");
+    Name(w().Noun(kBrassLamp), "LAMP");
+    Name(w().Noun(kOldLamp), "LAMP");
     Name(w().Noun(kCoins), "COINS", " MONEY GOLD COINS ");
     Name(w().Noun(kSack), "SACK", "BAG POUCH");
     Name(w().Creature(kTroll), "TROLL");
@@ -66,7 +66,7 @@ TEST_F(CatalogueOfNames, AWordNamesWhatEveryRecordWouldNameInTheSameOrder) {
     std::vector<ObjectId> named;
   };
   const Case cases[] = {
-      {"LAMP", {kLamp, kOtherLamp, kWarden}},  // two names and a creature's synonym
+      {"LAMP", {kBrassLamp, kOldLamp, kWarden}},  // two names and a creature's synonym
       {"MONEY", {kCoins}},
       {"COINS", {kCoins}},
       {"POUCH", {}},   // the last word of a list with no blank after it
@@ -94,18 +94,18 @@ TEST_F(CatalogueOfNames, FollowsEveryChangeOfTheRecords) {
     std::vector<ObjectId> named;
   };
   const Case cases[] = {
-      {"a noun renamed", [](World& w) { w.Noun(kLamp).name = "TORCH"; }, "TORCH", {kLamp}},
-      {"a noun renamed away", [](World& w) { w.Noun(kLamp).name = "TORCH"; }, "LAMP", {kOtherLamp, kWarden}},
-      {"synonyms given", [](World& w) { Name(w.Noun(kOtherLamp), "LAMP", " LANTERN "); }, "LANTERN", {kOtherLamp}},
+      {"a noun renamed", [](World& w) { w.Noun(kBrassLamp).name = "TORCH"; }, "TORCH", {kBrassLamp}},
+      {"a noun renamed away", [](World& w) { w.Noun(kBrassLamp).name = "TORCH"; }, "LAMP", {kOldLamp, kWarden}},
+      {"synonyms given", [](World& w) { Name(w.Noun(kOldLamp), "LAMP", " LANTERN "); }, "LANTERN", {kOldLamp}},
       {"synonyms taken away", [](World& w) { w.Creature(kWarden).hasSynonyms = false; }, "GUARD", {}},
       {"a creature's synonyms changed", [](World& w) { w.Creature(kWarden).synonyms = " TROLL "; }, "TROLL",
        {kTroll, kWarden}},
-      {"fewer nouns", [](World& w) { w.state.lastNoun = 300; }, "LAMP", {kLamp, kWarden}},
-      {"no creatures", [](World& w) { w.state.lastCreature = 0; }, "LAMP", {kLamp, kOtherLamp}},
+      {"fewer nouns", [](World& w) { w.state.lastNoun = 300; }, "LAMP", {kBrassLamp, kWarden}},
+      {"no creatures", [](World& w) { w.state.lastCreature = 0; }, "LAMP", {kBrassLamp, kOldLamp}},
   };
   for (const Case& c : cases) {
     SetUp();
-    ASSERT_EQ(Named("LAMP"), (std::vector<ObjectId>{kLamp, kOtherLamp, kWarden}));
+    ASSERT_EQ(Named("LAMP"), (std::vector<ObjectId>{kBrassLamp, kOldLamp, kWarden}));
     c.make(w());
     EXPECT_EQ(Named(c.word), c.named) << c.change;
     EXPECT_EQ(Named(c.word), AskEveryRecord(c.word)) << c.change;
@@ -117,17 +117,17 @@ TEST_F(CatalogueOfNames, FollowsRecordsTakenBack) {
   WorldJournal journal;
   w().AttachJournal(&journal);
   journal.TakeChanges(w());
-  w().Noun(kLamp).name = "TORCH";
+  w().Noun(kBrassLamp).name = "TORCH";
   w().Creature(kTroll).points = 7;
   w().Room(3).points = 4;
-  EXPECT_EQ(Named("TORCH"), std::vector<ObjectId>{kLamp});
+  EXPECT_EQ(Named("TORCH"), std::vector<ObjectId>{kBrassLamp});
   const auto scoringThings = std::as_const(w()).ScoringThings();
   EXPECT_EQ(std::vector<ObjectId>(scoringThings.begin(), scoringThings.end()), std::vector<ObjectId>{kTroll});
   EXPECT_EQ(std::as_const(w()).ScoringRooms().size(), 1u);
 
   w().TakeBack(journal.TakeChanges(w()));
   EXPECT_EQ(Named("TORCH"), std::vector<ObjectId>{});
-  EXPECT_EQ(Named("LAMP"), (std::vector<ObjectId>{kLamp, kOtherLamp, kWarden}));
+  EXPECT_EQ(Named("LAMP"), (std::vector<ObjectId>{kBrassLamp, kOldLamp, kWarden}));
   EXPECT_TRUE(std::as_const(w()).ScoringThings().empty());
   EXPECT_TRUE(std::as_const(w()).ScoringRooms().empty());
   w().AttachJournal(nullptr);

@@ -15,6 +15,7 @@
     F1: 59, F2: 60, F3: 61, F4: 62, F5: 63, F6: 64, F7: 65, F8: 66, F9: 67, F10: 68,
     Home: 71, ArrowUp: 72, PageUp: 73, ArrowLeft: 75, ArrowRight: 77,
     End: 79, ArrowDown: 80, PageDown: 81, Insert: 82, Delete: 83,
+    Undo: 22,  // the player's undo (Alt+U, the Undo button): the game takes it as /UNDO
   };
   const PLAIN_KEYS = { Enter: 13, Backspace: 8, Escape: 27 };  // Tab stays the browser's, to move between controls
 
@@ -37,6 +38,7 @@
 
   // The key code of a key event, or null for a key the game does not take.
   function keyCodeOf(event) {
+    if (event.altKey && !event.ctrlKey && !event.metaKey && event.code === 'KeyU') return EXTENDED + SCAN_CODES.Undo;
     if (event.ctrlKey || event.metaKey || event.altKey) return null;
     if (event.key in SCAN_CODES) return EXTENDED + SCAN_CODES[event.key];
     if (event.key in PLAIN_KEYS) return PLAIN_KEYS[event.key];

@@ -93,6 +93,11 @@ std::unique_ptr<AppendFile> MemoryFileSystem::OpenForAppend(const std::string& p
   return std::make_unique<MemoryAppendFile>(*this, Normalised(path));
 }
 
+bool MemoryFileSystem::RemoveFile(const std::string& path) {
+  files_.erase(Normalised(path));
+  return true;
+}
+
 void MemoryFileSystem::Appended(const std::string&, std::string_view) {}
 
 }  // namespace quelm

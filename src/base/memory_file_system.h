@@ -28,6 +28,7 @@ class MemoryFileSystem : public FileSystem {
                                         std::size_t maxRecords) override;
   WriteOutcome WriteFileAtomically(const std::string& path, std::string_view bytes) override;
   std::unique_ptr<AppendFile> OpenForAppend(const std::string& path) override;
+  bool RemoveFile(const std::string& path) override;
 
  protected:
   // Called after bytes were appended to the file at path; the file holds them already.

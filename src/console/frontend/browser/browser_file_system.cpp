@@ -22,6 +22,11 @@ WriteOutcome BrowserFileSystem::WriteFileAtomically(const std::string& path, std
   }
 }
 
+bool BrowserFileSystem::RemoveFile(const std::string& path) {
+  page::RemoveFile(path.c_str());
+  return MemoryFileSystem::RemoveFile(path);
+}
+
 void BrowserFileSystem::Appended(const std::string& path, std::string_view bytes) {
   page::Appended(path.c_str(), bytes.data(), bytes.size());
 }

@@ -40,9 +40,9 @@ class InMemory {
  public:
   InMemory() {
     memory_.AddDirectory(root + "/SUB");
-    memory_.Put(root + "/HALL.DA1", "0123456789");
-    memory_.Put(root + "/hall.da2", "ab");
-    memory_.Put(root + "/Notes.txt", "");
+    memory_.PutFile(root + "/HALL.DA1", "0123456789");
+    memory_.PutFile(root + "/hall.da2", "ab");
+    memory_.PutFile(root + "/Notes.txt", "");
   }
   FileSystem& files() { return memory_; }
   const std::string root = "/game";
@@ -152,7 +152,7 @@ TYPED_TEST(FileSystemContract, AppendsToNewAndOldFiles) {
 
 TEST(MemoryFileSystem, FailingWritesLeaveTheOldFile) {
   MemoryFileSystem files;
-  files.Put("/game/GAME.$AV", "old");
+  files.PutFile("/game/GAME.$AV", "old");
   auto printer = files.OpenForAppend("/game/QUELM.PRN");
   files.FailWrites(WriteOutcome::DiskFull);
   EXPECT_EQ(files.WriteFileAtomically("/game/GAME.$AV", "new"), WriteOutcome::DiskFull);

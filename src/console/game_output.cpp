@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "base/numbers.h"
-
 namespace quelm {
 
 int GameOutput::Write(std::string_view text) { return Flush(text, false); }
@@ -16,7 +14,6 @@ int GameOutput::WriteLine(std::string_view text) {
 
 int GameOutput::LineEnd() { return Flush(kLineEnd, false); }
 int GameOutput::BlankLine() { return Flush(kBlankLine, false); }
-int GameOutput::WriteNumber(int value) { return Flush(NumberText(value), false); }
 int GameOutput::WriteEcho(std::string_view text) { return Flush(text, true); }
 
 int GameOutput::Flush(std::string_view text, bool echo) {

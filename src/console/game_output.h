@@ -25,7 +25,6 @@ class GameOutput {
   int WriteLine(std::string_view text);  // the text and a line end, in one flush
   int LineEnd();
   int BlankLine();  // one blank and a line end: the screen shows a bare line end
-  int WriteNumber(int value);
   int WriteEcho(std::string_view text);  // the line editor's echo of typed keys
 
   void UseTextColors();

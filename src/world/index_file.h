@@ -22,8 +22,6 @@ class IndexFileReader {
   std::optional<std::string> TextLine(std::string_view item);
 
   const std::string& Problem() const { return problem_; }
-  // The line number of the item read last, for reports.
-  int LineNumber() const { return line_; }
 
  private:
   void SkipToNextLine();

@@ -6,6 +6,7 @@
 // earlier lines; Alt+U undoes.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "support/played_game.h"
 #include "support/terminal.h"
@@ -19,7 +20,7 @@ using testing::PlayedGame;
 using testing::QuelmBinary;
 using testing::Terminal;
 
-json Hall() {
+json KeysHall() {
   return json::parse(R"({"name": "HALL",
     "rooms": [{"key": "hall", "name": "Great Hall", "description": ["A plain hall."],
                "exits": {"north": "yard"}},
@@ -37,7 +38,7 @@ class Keypad : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Keypad, TypesWhatTheKeyPictureShows) {
   if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
-  PlayedGame game(Hall());
+  PlayedGame game(KeysHall().dump());
   Terminal terminal(QuelmBinary() + " " + game.GamePath(), 100, 30, GetParam());
   terminal.WaitFor("What Now?");
 
@@ -70,7 +71,7 @@ std::string FirstLine(const std::string& screen) { return screen.substr(0, scree
 
 TEST(TerminalComforts, ScrollbackHistoryAndTheUndoKey) {
   if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
-  PlayedGame game(Hall());
+  PlayedGame game(KeysHall().dump());
   Terminal terminal(QuelmBinary() + " " + game.GamePath(), 80, 25, "xterm-256color");
   terminal.WaitFor("What Now?");
   // Twelve lines, WAITA to WAITL, push the first ones out of the 24-row window.

@@ -2,6 +2,7 @@
 // chosen size, types keys into it and reads the screen back.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <unistd.h>
 
@@ -23,7 +24,7 @@ using testing::PlayedGame;
 using testing::QuelmBinary;
 using testing::Terminal;
 
-json Hall() {
+json GreatHall() {
   return json::parse(R"({"name": "HALL",
     "rooms": [{"key": "hall", "name": "Great Hall", "description": ["A plain hall."],
                "exits": {"north": "yard"}},
@@ -33,7 +34,7 @@ json Hall() {
 
 TEST(Terminal, StatusRowTextWindowKeysResizeAndTheLastScreen) {
   if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
-  PlayedGame game(Hall());
+  PlayedGame game(GreatHall().dump());
   Terminal terminal(QuelmBinary() + " " + game.GamePath(), 100, 30);
   std::string screen = terminal.WaitFor("What Now?");
   EXPECT_NE(screen.find(" Great Hall                                       SCORE: 0       MOVE: 0"), std::string::npos)
@@ -73,7 +74,7 @@ class TerminalSignals : public ::testing::TestWithParam<EndingSignal> {};
 
 TEST_P(TerminalSignals, GiveTheTerminalBackThenEndAsTheSignalWould) {
   if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
-  PlayedGame game(Hall());
+  PlayedGame game(GreatHall().dump());
   Terminal terminal("sh -c 'ulimit -c 0; echo $$ > " + game.dir().str() + "/pid; exec " + QuelmBinary() + " " +
                         game.GamePath() + "'",
                     100, 30);

@@ -2,6 +2,7 @@
 // styles the program sends, and terminals that cannot draw the screen at all.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <regex>
 
@@ -19,7 +20,7 @@ using testing::PlayedGame;
 using testing::QuelmBinary;
 using testing::Terminal;
 
-json Hall() {
+json ScreenHall() {
   return json::parse(R"({"name": "HALL",
     "rooms": [{"key": "hall", "name": "Great Hall", "description": ["A plain hall."]}],
     "nouns": [{"name": "LAMP", "shortDescription": "a brass lamp", "location": "hall"}]})");
@@ -38,7 +39,7 @@ class ColorsAfterAClear : public ::testing::TestWithParam<ColorsCase> {};
 TEST_P(ColorsAfterAClear, EachPartKeepsItsOwnColours) {
   if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
   const ColorsCase& c = GetParam();
-  PlayedGame game(Hall());
+  PlayedGame game(ScreenHall().dump());
   Terminal terminal(QuelmBinary() + " " + game.GamePath(), 100, 30, "xterm-256color");
   terminal.WaitFor("What Now?");
   terminal.Keys({c.command, "Enter"});
@@ -70,9 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ColorsAfterAClear, TheCreditsAfterATitleAreInTheTextColours) {
   if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
-  json titled = Hall();
+  json titled = ScreenHall();
   titled["title"] = {"A TITLED GAME", "by somebody", "END OF FILE"};
-  PlayedGame game(titled);
+  PlayedGame game(titled.dump());
   Terminal terminal(QuelmBinary() + " " + game.GamePath(), 100, 30, "xterm-256color");
   terminal.WaitFor("the text adventure player");  // the credits stay five seconds
   const std::string screen = terminal.ScreenWithAttributes();
@@ -86,7 +87,7 @@ TEST(ColorsAfterAClear, TheCreditsAfterATitleAreInTheTextColours) {
 
 TEST(CursorStyles, BlockWhileTypingAndTheUsersCursorGivenBack) {
   if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
-  PlayedGame game(Hall());
+  PlayedGame game(ScreenHall().dump());
   const std::string output = game.dir().str() + "/terminal-output";
   Terminal terminal("sh -c 'read go; exec " + QuelmBinary() + " " + game.GamePath() + "'", 100, 30,
                     "xterm-256color");
@@ -116,7 +117,7 @@ class TerminalsWithoutAScreen : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(TerminalsWithoutAScreen, GetThePlainFrontEnd) {
   if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
-  PlayedGame game(Hall());
+  PlayedGame game(ScreenHall().dump());
   Terminal terminal(QuelmBinary() + " " + game.GamePath(), 100, 40, GetParam());
   terminal.WaitFor("What Now?", 30);
   terminal.Keys({"look", "Enter"});

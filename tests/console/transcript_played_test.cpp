@@ -2,6 +2,7 @@
 // whole-line commands PRINT ORDER FORM and COLORS.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sys/stat.h>
 
@@ -25,7 +26,7 @@ json Hall() {
 const std::string kHall = "A plain hall.\n  a brass lamp \n";
 
 TEST(Transcript, ThePrinterGetsEverythingWrittenWhileItIsOn) {
-  PlayedGame game(Hall());
+  PlayedGame game(Hall().dump());
   const std::string printer = game.dir().str() + "/out.prn";
   auto run = testing::RunQuelm({"--printer", printer, game.GamePath()}, "script\nlook\nunscript\nwait\n");
   EXPECT_EQ(AfterStartUp(run.out), "\n\n" + kHall + Prompt("SCRIPT") + Prompt("LOOK") + "<< Hall >>\n" + kHall +
@@ -38,14 +39,14 @@ TEST(Transcript, ThePrinterGetsEverythingWrittenWhileItIsOn) {
 }
 
 TEST(Transcript, APrinterThatCannotBeOpenedIsNotReady) {
-  PlayedGame game(Hall());
+  PlayedGame game(Hall().dump());
   auto run = testing::RunQuelm({"--printer", game.dir().str() + "/no/such/dir/out.prn", game.GamePath()}, "script\n");
   EXPECT_EQ(AfterStartUp(run.out), "\n\n" + kHall + Prompt("SCRIPT") + " *** Printer is not ready to Print ***\n" +
                                        "\nWhat Now? \n" + ScoreReport(1, 1, 1, 0, 0));
 }
 
 TEST(Transcript, APrinterThatIsAPipeNobodyReadsIsNotReady) {
-  PlayedGame game(Hall());
+  PlayedGame game(Hall().dump());
   const std::string pipe = game.dir().str() + "/printer-pipe";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   auto run = testing::RunQuelm({"--printer", pipe, game.GamePath()}, "script\nlook\n");
@@ -54,7 +55,7 @@ TEST(Transcript, APrinterThatIsAPipeNobodyReadsIsNotReady) {
 }
 
 TEST(OrderForm, AnEmptyFormPrintsOneEmptyLine) {
-  PlayedGame game(Hall());
+  PlayedGame game(Hall().dump());
   game.dir().Write("ORDERFRM.ZOV", "");
   const std::string printer = game.dir().str() + "/out.prn";
   auto run = testing::RunQuelm({"--printer", printer, game.GamePath()}, "print order form\n");
@@ -65,7 +66,7 @@ TEST(OrderForm, AnEmptyFormPrintsOneEmptyLine) {
 }
 
 TEST(OrderForm, PrintedForTenPointsEachTimeAndTheTranscriptLeftAsItWas) {
-  PlayedGame game(Hall());
+  PlayedGame game(Hall().dump());
   game.dir().Write("orderfrm.zov", "ORDER FORM\r\nName: ____\nEND OF FILE here\nnot printed\n");
   const std::string printer = game.dir().str() + "/out.prn";
   auto run = testing::RunQuelm({"--printer", printer, game.GamePath()}, "print order form\nprint order form\n");
@@ -79,7 +80,7 @@ TEST(OrderForm, PrintedForTenPointsEachTimeAndTheTranscriptLeftAsItWas) {
 }
 
 TEST(OrderForm, AMissingFormStillGivesThePoints) {
-  PlayedGame game(Hall());
+  PlayedGame game(Hall().dump());
   EXPECT_EQ(game.PlayAfterStartUp("print order form\n"),
             "\n\n" + kHall + "\nWhat Now? PRINT ORDER FORM\n" +
                 "THE ORDER FORM FILE (ORDERFRM.ZOV) IS NOT ON THE DISK.\n"
@@ -90,7 +91,7 @@ TEST(OrderForm, AMissingFormStillGivesThePoints) {
 }
 
 TEST(Colors, TheCommandRedrawsTheRoomAndPassesNoTurn) {
-  PlayedGame game(Hall());
+  PlayedGame game(Hall().dump());
   EXPECT_EQ(game.PlayAfterStartUp("colors white blue\nlook and colors\n"),
             "\n\n" + kHall + "\nWhat Now? COLORS WHITE BLUE\n\n" + kHall + Prompt("LOOK AND COLORS") + kHall +
                 "\nI don't understand COLORS as either a verb or a noun.\n\nWhat Now? \n" +

@@ -3,6 +3,7 @@
 // the program as the signal would; RESTORE lists the save and brings the game back as it was.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,7 +23,7 @@ using testing::PlayedGame;
 using testing::Prompt;
 using testing::ReadFile;
 
-json Den() {
+json AutosaveDen() {
   return json::parse(R"({
     "name": "DEN",
     "rooms": [
@@ -76,7 +77,7 @@ class StoppedGame : public ::testing::TestWithParam<int> {};
 
 TEST_P(StoppedGame, IsSavedAndRestoresAsItWas) {
   const int signal = GetParam();
-  PlayedGame game(Den());
+  PlayedGame game(AutosaveDen().dump());
   const StoppedRun run = PlayThenSignal(game, "get coin\nn\n", "What Now? N\n\nA smelly den.\n\nWhat Now? ", signal);
   if (signal == SIGINT) {
     ASSERT_TRUE(WIFEXITED(run.status)) << run.out;
@@ -102,9 +103,9 @@ INSTANTIATE_TEST_SUITE_P(Signals, StoppedGame, ::testing::Values(SIGHUP, SIGTERM
 
 TEST(StoppedGame, BeforePlayBeginsNothingIsSaved) {
   // At start-up's question the game has not begun.
-  json den = Den();
+  json den = AutosaveDen();
   den["instructions"] = json::array({"Type words."});
-  PlayedGame game(den);
+  PlayedGame game(den.dump());
   const StoppedRun run = PlayThenSignal(game, "", "Would you like to read the instructions ? ", SIGTERM);
   EXPECT_TRUE(WIFSIGNALED(run.status));
   EXPECT_EQ(run.err, "");

@@ -2,6 +2,7 @@
 // used up, rooms that win, end or kill, QUIT declined and confirmed, Ctrl-C, and the final report.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "support/played_game.h"
 
@@ -35,7 +36,7 @@ json Fate() {
 }
 
 const std::string kMeadow = "A quiet meadow.\n";
-const std::string kStart = "\n\n" + kMeadow;
+const std::string kMeadowStart = "\n\n" + kMeadow;
 const std::string kPit = "You fall into a pit.\n";
 const std::string kDead = "\n*** You are dead. ***\n\n";
 const std::string kPoof =
@@ -47,10 +48,10 @@ const std::string kFirstDeath =
     "\nOh dear, you seem to have gotten yourself killed.\n\nWould you like me to try to get you resurrected?.... ";
 
 TEST(Endings, ACreatureWarnsTwiceThenAttacksAndThePlayerComesBackTwice) {
-  PlayedGame game(Fate());
+  PlayedGame game(Fate().dump());
   const std::string angrier = "  The troll seems to be getting angrier!\n";
   EXPECT_EQ(game.PlayAfterStartUp("n\nwait\nwait\nwait\nyes\ns and n\ny\ns\n"),
-            kStart + Prompt("N") + "A smelly den.\n  A troll glowers at you.\n" +  //
+            kMeadowStart + Prompt("N") + "A smelly den.\n  A troll glowers at you.\n" +  //
                 Prompt("WAIT") + "Time passes...\n" + angrier +                    //
                 Prompt("WAIT") + "Time passes...\n" + angrier +                    //
                 Prompt("WAIT") + "Time passes...\n"
@@ -69,51 +70,51 @@ TEST(Endings, ACreatureWarnsTwiceThenAttacksAndThePlayerComesBackTwice) {
 }
 
 TEST(Endings, RefusingResurrectionEndsTheGame) {
-  PlayedGame game(Fate());
+  PlayedGame game(Fate().dump());
   const std::string refused = "\nOKay. If you're so smart, do it yourself! I'm leaving!\n" + kDead + ScoreReport(2, 5, 1, 1, 3);
-  EXPECT_EQ(game.PlayAfterStartUp("s\n\n"), kStart + Prompt("S") + kPit + kFirstDeath + "\n" + refused);
-  EXPECT_EQ(game.PlayAfterStartUp("s\nnope\n"), kStart + Prompt("S") + kPit + kFirstDeath + "NOPE\n" + refused);
+  EXPECT_EQ(game.PlayAfterStartUp("s\n\n"), kMeadowStart + Prompt("S") + kPit + kFirstDeath + "\n" + refused);
+  EXPECT_EQ(game.PlayAfterStartUp("s\nnope\n"), kMeadowStart + Prompt("S") + kPit + kFirstDeath + "NOPE\n" + refused);
 }
 
 TEST(Endings, WithoutLivesADeathEndsTheGameAtOnce) {
   json fate = Fate();
   fate["lives"] = 0;
-  PlayedGame game(fate);
-  EXPECT_EQ(game.PlayAfterStartUp("s and n\n"), kStart + Prompt("S AND N") + kPit + kDead + ScoreReport(2, 5, 1, 1, 3));
+  PlayedGame game(fate.dump());
+  EXPECT_EQ(game.PlayAfterStartUp("s and n\n"), kMeadowStart + Prompt("S AND N") + kPit + kDead + ScoreReport(2, 5, 1, 1, 3));
 }
 
 TEST(Endings, ADeathInARoomThatEndsTheGameAsksNothing) {
   json fate = Fate();
   fate["rooms"][4]["endsGame"] = true;
-  PlayedGame game(fate);
-  EXPECT_EQ(game.PlayAfterStartUp("s\n"), kStart + Prompt("S") + kPit + kDead + ScoreReport(2, 5, 1, 1, 3));
+  PlayedGame game(fate.dump());
+  EXPECT_EQ(game.PlayAfterStartUp("s\n"), kMeadowStart + Prompt("S") + kPit + kDead + ScoreReport(2, 5, 1, 1, 3));
 }
 
 TEST(Endings, WinningAndEndingRooms) {
-  PlayedGame game(Fate());
+  PlayedGame game(Fate().dump());
   EXPECT_EQ(game.PlayAfterStartUp("e and w\n"),
-            kStart + Prompt("E AND W") + "A walled garden. You have made it!\n" +
+            kMeadowStart + Prompt("E AND W") + "A walled garden. You have made it!\n" +
                 "\n*** Congratulations. You have won the game. ***\n\n" + ScoreReport(2, 5, 1, 1, 3));
   EXPECT_EQ(game.PlayAfterStartUp("w\n"),
-            kStart + Prompt("W") + "The path ends at a cliff.\n" + ScoreReport(2, 5, 1, 1, 3));
+            kMeadowStart + Prompt("W") + "The path ends at a cliff.\n" + ScoreReport(2, 5, 1, 1, 3));
 }
 
 TEST(Endings, QuitAsksFirst) {
   // Only YES or Y quits. A QUIT sentence the parser refused has only been complained about.
-  PlayedGame game(Fate());
+  PlayedGame game(Fate().dump());
   const std::string question = "Are you sure you want to quit now? (y/n) ";
   EXPECT_EQ(game.PlayAfterStartUp("quit\nyeah\nq\nn\nquit\n\nquit foo\nquit\ny\nwait\n"),
-            kStart + Prompt("QUIT") + question + "YEAH\n" + Prompt("Q") + question + "N\n" + Prompt("QUIT") +
+            kMeadowStart + Prompt("QUIT") + question + "YEAH\n" + Prompt("Q") + question + "N\n" + Prompt("QUIT") +
                 question + "\n" + Prompt("QUIT FOO") + "I don't understand FOO as a noun.\n" + Prompt("QUIT") +
                 question + "Y\nOK - quitting game.\n" + ScoreReport(1, 5, 4, 1, 3));
 }
 
 TEST(Endings, CtrlCEndsTheGameAsTheEndOfInputDoesWithTheStatusOfAnInterruption) {
-  PlayedGame game(Fate());
+  PlayedGame game(Fate().dump());
   const std::string waited = "Time passes...\n\nWhat Now? ";
   auto run = testing::RunProgram(testing::QuelmBinary(), {"--plain", "--seed", "1", game.GamePath()}, "wait\n", 30,
                                  /*interruptWhenShown=*/waited);
-  EXPECT_EQ(testing::AfterStartUp(run.out), kStart + Prompt("WAIT") + waited + "\n" + ScoreReport(1, 5, 1, 1, 3));
+  EXPECT_EQ(testing::AfterStartUp(run.out), kMeadowStart + Prompt("WAIT") + waited + "\n" + ScoreReport(1, 5, 1, 1, 3));
   EXPECT_EQ(run.exitCode, 130);
 }
 

@@ -2,6 +2,7 @@
 // separators: each gets its answer and the game goes on unharmed.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <random>
 
@@ -15,7 +16,7 @@ using testing::PlayedGame;
 using testing::Prompt;
 using testing::ScoreReport;
 
-json Hall() {
+json HallAndYard() {
   return json::parse(R"({
     "name": "HALL",
     "rooms": [{"key": "hall", "name": "Hall", "description": ["A plain hall."], "exits": {"north": "yard"}},
@@ -27,7 +28,7 @@ json Hall() {
 
 
 TEST(HostileInput, OddLinesAreAnsweredAndChangeNothing) {
-  PlayedGame game(Hall());
+  PlayedGame game(HallAndYard().dump());
   const std::string hall = "A plain hall.\n  a brass lamp \n  Bill stands here.\n";
   const std::string longLine(200, 'x');
   EXPECT_EQ(game.PlayAfterStartUp("\n" + longLine +
@@ -47,7 +48,7 @@ TEST(HostileInput, OddLinesAreAnsweredAndChangeNothing) {
 // Lines of random characters, separators and game words: the game must answer every one and end
 // with its report, whatever they hold.
 TEST(HostileInput, RandomLinesNeverCrashOrHang) {
-  PlayedGame game(Hall());
+  PlayedGame game(HallAndYard().dump());
   std::mt19937 random(2024);
   const std::vector<std::string> words = {"N",    "S",  "LOOK", "LAMP", "BILL", "AND",  "THEN", "G",   "AGAIN", "IT",
                                           "PUT",  "IN", "ON",   "THE",  ",",    ";",    "?",    "-",   "+",     "\x1b",

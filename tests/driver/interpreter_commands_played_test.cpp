@@ -3,6 +3,7 @@
 // take no turn and are not repeated by G.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "support/played_game.h"
 
@@ -42,9 +43,9 @@ json Bell() {
   })");
 }
 
-const std::string kMeadow = "A quiet meadow.\n  a gold coin \n";
+const std::string kBellMeadow = "A quiet meadow.\n  a gold coin \n";
 const std::string kDen = "A smelly den.\n  A troll glowers at you.\n";
-const std::string kStart = "\n\n" + kMeadow;
+const std::string kBellStart = "\n\n" + kBellMeadow;
 const std::string kAngrier = "Time passes...\n  The troll seems to be getting angrier!\n";
 const std::string kNothingToTakeBack = "There is nothing to take back.\n";
 const std::string kHelp =
@@ -71,21 +72,21 @@ std::string Score(int turns, int score) {
 
 TEST(InterpreterCommands, UndoTakesBackScoringAndTheGamesOwnCommandsLineByLine) {
   // Two undos take back SCORE and RING: the bell rings again, for its points once.
-  PlayedGame game(Bell());
+  PlayedGame game(Bell().dump());
   EXPECT_EQ(game.PlayAfterStartUp("ring\nscore\n/undo\n/undo\nring\nscore\nget coin\n/undo\ni\n"),
-            kStart + Prompt("RING") + "The bell rings out.\n" + Prompt("SCORE") + Score(2, 9) +  //
-                Prompt("/UNDO") + TakenBack("SCORE", kMeadow) + Prompt("/UNDO") + TakenBack("RING", kMeadow) +
+            kBellStart + Prompt("RING") + "The bell rings out.\n" + Prompt("SCORE") + Score(2, 9) +  //
+                Prompt("/UNDO") + TakenBack("SCORE", kBellMeadow) + Prompt("/UNDO") + TakenBack("RING", kBellMeadow) +
                 Prompt("RING") + "The bell rings out.\n" + Prompt("SCORE") + Score(2, 9) +  //
                 Prompt("GET COIN") + "You are now carrying the gold coin.\n" +                 //
-                Prompt("/UNDO") + TakenBack("GET COIN", kMeadow) +                              //
+                Prompt("/UNDO") + TakenBack("GET COIN", kBellMeadow) +                              //
                 Prompt("I") + "You aren't carrying anything.\n" + testing::kLastPrompt + ScoreReport(1, 3, 3, 9, 6));
 }
 
 TEST(InterpreterCommands, UndoTakesBackACreaturesGrowingAnger) {
   // Taken back, the second WAIT leaves the troll one turn further from attacking.
-  PlayedGame game(Bell());
+  PlayedGame game(Bell().dump());
   EXPECT_EQ(game.PlayAfterStartUp("n\nwait\nwait\n/undo\nwait\n"),
-            kStart + Prompt("N") + kDen + Prompt("WAIT") + kAngrier + Prompt("WAIT") + kAngrier + Prompt("/UNDO") +
+            kBellStart + Prompt("N") + kDen + Prompt("WAIT") + kAngrier + Prompt("WAIT") + kAngrier + Prompt("/UNDO") +
                 TakenBack("WAIT", kDen) + Prompt("WAIT") + kAngrier + testing::kLastPrompt +
                 ScoreReport(2, 3, 3, 1, 6));
 }
@@ -93,32 +94,32 @@ TEST(InterpreterCommands, UndoTakesBackACreaturesGrowingAnger) {
 TEST(InterpreterCommands, AtTheResurrectionQuestionUndoTakesBackTheFatalLine) {
   // /HELP there asks the question again; /UNDO takes back the fall, and after a resurrection
   // it takes back the fatal line with the life it cost.
-  PlayedGame game(Bell());
+  PlayedGame game(Bell().dump());
   const std::string pit = "You fall into a pit.\n";
   const std::string poof =
       "\nI'll try...but don't blame me if something goes wr@#%&&\n\n                 ---- POOF----\n\n"
       "You are engulfed in a cloud of thick orange smoke, and\nyou emerge coughing and gasping, and find that\n"
       "you must start all over ...\n\nA quiet meadow.\n";
   EXPECT_EQ(game.PlayAfterStartUp("s\n/help\n/undo\ns\ny\n/undo\ns\ny\n"),
-            kStart + Prompt("S") + pit + kAskFirstTime + "/HELP\n\n" + kHelp + "\n" +
-                "Would you like me to try to get you resurrected?.... /UNDO\n\n" + TakenBack("S", kMeadow) +
+            kBellStart + Prompt("S") + pit + kAskFirstTime + "/HELP\n\n" + kHelp + "\n" +
+                "Would you like me to try to get you resurrected?.... /UNDO\n\n" + TakenBack("S", kBellMeadow) +
                 Prompt("S") + pit + kAskFirstTime + "Y\n" + poof +  //
-                Prompt("/UNDO") + TakenBack("S", kMeadow) +         // the first life again
+                Prompt("/UNDO") + TakenBack("S", kBellMeadow) +         // the first life again
                 Prompt("S") + pit + kAskFirstTime + "Y\n" + poof + testing::kLastPrompt +
                 ScoreReport(2, 3, 1, 6, 6));
 }
 
 TEST(InterpreterCommands, InterpreterLinesTakeNoTurnAndAreNotRepeated) {
-  PlayedGame game(Bell());
+  PlayedGame game(Bell().dump());
   EXPECT_EQ(game.PlayAfterStartUp("/undo\n/frob it\nring\n/help\ng\n"),
-            kStart + Prompt("/UNDO") + kNothingToTakeBack + Prompt("/FROB IT") +
+            kBellStart + Prompt("/UNDO") + kNothingToTakeBack + Prompt("/FROB IT") +
                 "QUELM has no command /FROB - /HELP lists them.\n" + Prompt("RING") + "The bell rings out.\n" +
                 Prompt("/HELP") + kHelp + Prompt("G") + "The bell has rung already.\n" + testing::kLastPrompt +
                 ScoreReport(1, 3, 2, 9, 6));
 }
 
 TEST(InterpreterCommands, RestoreLeavesNothingToTakeBack) {
-  PlayedGame game(Bell());
+  PlayedGame game(Bell().dump());
   const std::string screen = game.PlayAfterStartUp("get coin\nsave\nkeep\ndrop coin\nrestore\nkeep\n/undo\ni\n");
   EXPECT_NE(screen.find("Name saved under (1-8 characters, CR to abort): KEEP\n\nA quiet meadow.\n" +
                         Prompt("/UNDO") + kNothingToTakeBack + Prompt("I") +
@@ -140,7 +141,7 @@ int Count(const std::string& text, const std::string& part) {
 }
 
 TEST(InterpreterCommands, UndoGoesBackAHundredLines) {
-  PlayedGame game(Bell());
+  PlayedGame game(Bell().dump());
   std::string typed;
   for (int i = 0; i < 105; ++i) typed += "wait\n";
   for (int i = 0; i < 101; ++i) typed += "/undo\n";

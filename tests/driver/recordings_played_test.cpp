@@ -3,6 +3,7 @@
 // /RECORD, /REPLAY and /STOP in the game, their names checked like save names.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 
@@ -43,7 +44,7 @@ testing::ProgramRun PlayWith(const PlayedGame& game, const std::vector<std::stri
 }
 
 TEST(Recordings, ARecordingReplayedWithTheSameSeedGivesTheSameSession) {
-  PlayedGame game(Den());
+  PlayedGame game(Den().dump());
   const std::string recording = game.dir().str() + "/session.txt";
   // "?" explains the keys and pauses; Esc ";" is F1; the troll kills, and the player comes back.
   const std::string typed = "get coin\n?\n\n/undo\n\x1b;coin\nn\nwait\ny\nsave\nback\ni\n";
@@ -60,7 +61,7 @@ TEST(Recordings, ARecordingReplayedWithTheSameSeedGivesTheSameSession) {
 }
 
 TEST(Recordings, AReplayHandsBackToTheKeyboard) {
-  PlayedGame game(Den());
+  PlayedGame game(Den().dump());
   const std::string recording = game.dir().str() + "/start.txt";
   std::ofstream(recording) << "get coin\r\ni\n";
   const testing::ProgramRun run = PlayWith(game, {"--replay", recording}, "drop coin\n");
@@ -72,7 +73,7 @@ TEST(Recordings, AReplayHandsBackToTheKeyboard) {
 }
 
 TEST(Recordings, UnusableRecordingFilesEndTheRunBeforeTheGame) {
-  PlayedGame game(Den());
+  PlayedGame game(Den().dump());
   const testing::ProgramRun missing = PlayWith(game, {"--replay", game.dir().str() + "/none.txt"}, "");
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_EQ(missing.out, "");
@@ -83,7 +84,7 @@ TEST(Recordings, UnusableRecordingFilesEndTheRunBeforeTheGame) {
 }
 
 TEST(Recordings, RecordReplayAndStopInTheGame) {
-  PlayedGame game(Den());
+  PlayedGame game(Den().dump());
   const std::string screen = game.PlayAfterStartUp(
       "/record\n/record ../x\n/stop\n/record walk.txt\nget coin\ni\n/stop\n/replay walk\n/replay nothing\n");
   EXPECT_EQ(game.dir().Read("WALK.REC"), "get coin\ni\n/stop\n");
@@ -105,7 +106,7 @@ TEST(Recordings, RecordReplayAndStopInTheGame) {
 }
 
 TEST(Recordings, ANameThatCouldLeaveTheDirectoryIsRefused) {
-  PlayedGame game(Den());
+  PlayedGame game(Den().dump());
   const std::string screen = game.PlayAfterStartUp("/record a/b\n/replay c:d\n");
   EXPECT_NE(screen.find(Prompt("/RECORD A/B") + "Bad file name - can't use it for a recording\n" +
                         Prompt("/REPLAY C:D") + "Bad file name - can't use it for a recording\n"),

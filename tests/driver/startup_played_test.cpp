@@ -2,6 +2,7 @@
 // first room, compared as whole screen text.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 
@@ -28,7 +29,7 @@ std::string Credits() {
 }
 
 const std::string kReadingData = Centred("Reading data, please wait (should take 10 to 15 seconds)");
-const std::string kPause = "\n                    -- Hit <RETURN> to continue --";
+const std::string kPauseLine = "\n                    -- Hit <RETURN> to continue --";
 
 json Hall() {
   return json::parse(R"({
@@ -39,7 +40,7 @@ json Hall() {
 }
 
 TEST(StartUp, AGameWithoutTitleIntroOrInstructions) {
-  PlayedGame game(Hall());
+  PlayedGame game(Hall().dump());
   auto run = game.Play("look\n");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.out, "\n\n" + Credits() + "\n" + kReadingData +
@@ -60,7 +61,7 @@ TEST(StartUp, TitleLinesColourLinesAndTheLastLine) {
   auto titleScreen = [](const json& title) {
     json game = Hall();
     game["title"] = title;
-    PlayedGame played(game);
+    PlayedGame played(game.dump());
     std::string out = played.Play("").out;
     return out.substr(0, out.find(Credits()));
   };
@@ -77,9 +78,9 @@ TEST(StartUp, TitleLinesColourLinesAndTheLastLine) {
 TEST(StartUp, IntroductionThenItsPause) {
   json game = Hall();
   game["intro"] = {"Long ago,", "in a hall..."};
-  PlayedGame played(game);
+  PlayedGame played(game.dump());
   auto run = played.Play("\nlook\n");
-  EXPECT_EQ(testing::AfterStartUp(run.out), "Long ago,\nin a hall...\n" + kPause +
+  EXPECT_EQ(testing::AfterStartUp(run.out), "Long ago,\nin a hall...\n" + kPauseLine +
                                                 "\n\n\n\nA plain hall.\n  a brass lamp \n\nWhat Now? LOOK\n\n"
                                                 "A plain hall.\n  a brass lamp \n\nWhat Now? \n" +
                                                 ScoreReport(1, 1, 1, 0, 0));
@@ -88,12 +89,12 @@ TEST(StartUp, IntroductionThenItsPause) {
 TEST(StartUp, InstructionsOnRequestPagedByTwentyTwoLines) {
   json game = Hall();
   for (int i = 1; i <= 50; ++i) game["instructions"].push_back("instruction " + std::to_string(i));
-  PlayedGame played(game);
+  PlayedGame played(game.dump());
 
   std::string shown;
   for (int i = 1; i <= 50; ++i) {
     shown += "instruction " + std::to_string(i) + "\n";
-    if (i == 21 || i == 43) shown += kPause + "\n\n";
+    if (i == 21 || i == 43) shown += kPauseLine + "\n\n";
   }
   const std::string question = "Would you like to read the instructions ? ";
   for (const char* yes : {"\n", "y\n", "yes\n", "sure\n"}) {
@@ -102,7 +103,7 @@ TEST(StartUp, InstructionsOnRequestPagedByTwentyTwoLines) {
       std::string typed = yes;
       for (char& c : typed) c = static_cast<char>(std::toupper(c));
       return typed;
-    }() + shown + kPause + "\n\n\n\nA plain hall.\n";
+    }() + shown + kPauseLine + "\n\n\n\nA plain hall.\n";
     EXPECT_EQ(testing::AfterStartUp(run.out).substr(0, expected.size()), expected) << yes;
   }
   for (const char* no : {"n\n", "no\n", "NOPE\n"}) {
@@ -118,15 +119,15 @@ TEST(StartUp, InstructionsOnRequestPagedByTwentyTwoLines) {
 TEST(StartUp, InstructionsStopAtTheLineHoldingEndOfFile) {
   json game = Hall();
   game["instructions"] = {"Type words.", "-- END OF FILE --", "hidden"};
-  PlayedGame played(game);
+  PlayedGame played(game.dump());
   auto run = played.Play("y\n\n");
-  const std::string expected = "Would you like to read the instructions ? Y\nType words.\n-- END OF FILE --\n" + kPause +
+  const std::string expected = "Would you like to read the instructions ? Y\nType words.\n-- END OF FILE --\n" + kPauseLine +
                                "\n\n\n\nA plain hall.\n";
   EXPECT_EQ(testing::AfterStartUp(run.out).substr(0, expected.size()), expected);
 }
 
 TEST(StartUp, GameFilesAreFoundInAnyCase) {
-  PlayedGame played(Hall());
+  PlayedGame played(Hall().dump());
   const auto& dir = played.dir().path();
   std::filesystem::rename(dir / "HALL.DA1", dir / "hall.da1");
   std::filesystem::rename(dir / "HALL.D$$", dir / "Hall.D$$");
@@ -140,7 +141,7 @@ TEST(StartUp, GameFilesAreFoundInAnyCase) {
 TEST(StartUp, EndOfInputAtTheInstructionsQuestionEndsWithTheReport) {
   json game = Hall();
   game["instructions"] = {"x"};
-  PlayedGame played(game);
+  PlayedGame played(game.dump());
   auto run = played.Play("");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(testing::AfterStartUp(run.out),

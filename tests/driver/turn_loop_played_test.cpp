@@ -3,6 +3,7 @@
 // plays a small game in a fresh process and compares the whole screen text after start-up.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "support/played_game.h"
 
@@ -56,14 +57,14 @@ const std::string kPitchBlack = "It is pitch black. You can see nothing, not eve
 TEST(TurnLoop, TheRoadOfOneLine) {
   // POKE, a spare verb of this game, means nothing built in; its sentence is still a turn, and
   // the second sentence moves north.
-  PlayedGame game(Manor());
+  PlayedGame game(Manor().dump());
   EXPECT_EQ(game.PlayAfterStartUp("poke lamp and n\n"),
             kStart + Prompt("POKE LAMP AND N") + "Sorry, you can't do that....\n\n" + kKitchen + kLastPrompt +
                 ScoreReport(2, 3, 2, 5, 8));
 }
 
 TEST(TurnLoop, SentencesAgainAndRepeats) {
-  PlayedGame game(Manor());
+  PlayedGame game(Manor().dump());
   const std::string noNorth = "You can't go north from here!\n" + kKitchen;
   const std::string noEast = "You can't go east from here!\n" + kKitchen;
   // The first line fills more than a page: the pause takes the empty line typed after it.
@@ -77,13 +78,13 @@ TEST(TurnLoop, SentencesAgainAndRepeats) {
 }
 
 TEST(TurnLoop, GAsTheFirstLineRepeatsNothing) {
-  PlayedGame game(Manor());
+  PlayedGame game(Manor().dump());
   EXPECT_EQ(game.PlayAfterStartUp("g\n"),
             kStart + Prompt("G") + "I don't understand  as a verb.\n" + kLastPrompt + ScoreReport(1, 3, 0, 3, 8));
 }
 
 TEST(TurnLoop, AParseErrorDropsTheRestOfTheLineAndPassesNoTurn) {
-  PlayedGame game(Manor());
+  PlayedGame game(Manor().dump());
   EXPECT_EQ(game.PlayAfterStartUp("n and frobnicate and s\nfrobnicate\n\n"),
             kStart + Prompt("N AND FROBNICATE AND S") + kKitchen +
                 "\nI don't understand FROBNICATE as either a verb or a noun.\n" + Prompt("FROBNICATE") +
@@ -93,7 +94,7 @@ TEST(TurnLoop, AParseErrorDropsTheRestOfTheLineAndPassesNoTurn) {
 
 TEST(TurnLoop, ExitsMessagesAndRefusals) {
   // During the first stay in a room, a direction that fails describes it again in full.
-  PlayedGame game(Manor());
+  PlayedGame game(Manor().dump());
   EXPECT_EQ(game.PlayAfterStartUp("e\nup\nw\nspecial\nenter\nexit\nlist exits\nn\nshow exits\nd\nlist_exits\n"),
             kStart + Prompt("E") + "A wall of ivy blocks the way east.\n" + kHall + Prompt("UP") +
                 "You can't go up from here!\n" + kHall + Prompt("W") + "You can't go west from here!\n" + kHall +
@@ -108,7 +109,7 @@ TEST(TurnLoop, ExitsMessagesAndRefusals) {
 TEST(TurnLoop, WhichOfTwoLampsPronounsAndThePresenceCheck) {
   json manor = Manor();
   manor["nouns"][1]["location"] = "hall";  // both lamps in the hall now
-  PlayedGame game(manor);
+  PlayedGame game(manor.dump());
   const std::string hall = "A plain hall.\n  a brass lamp \n  an old lamp \n  a small key \n  a wooden box \n"
                            "  Bill the butler stands here.\n";
   const std::string which = "Which \"LAMP\", the BRASS LAMP or the OLD LAMP?\n";
@@ -131,7 +132,7 @@ TEST(TurnLoop, WhichOfTwoLampsPronounsAndThePresenceCheck) {
 
 TEST(TurnLoop, LookAheadForAPrepositionAndObject) {
   // TELL needs a preposition and object; a sentence without them takes them from the rest of the line.
-  PlayedGame game(Manor());
+  PlayedGame game(Manor().dump());
   const std::string tellBill =
       "You spend a few minutes in pleasant conversation with the bill\nchatting about the key.\n"
       "However, you don't learn anything that you didn't already know.\n";
@@ -145,7 +146,7 @@ TEST(TurnLoop, LookAheadForAPrepositionAndObject) {
 }
 
 TEST(TurnLoop, SpeakingToCreatures) {
-  PlayedGame game(Manor());
+  PlayedGame game(Manor().dump());
   EXPECT_EQ(game.PlayAfterStartUp("bill, go north\nbill\nanyone, wait\ntalk to bill\nask bill\nask bill about key\n"
                                   "tell key about bill\ntell all\nbill, north\ntell dog\n"),
             kStart + Prompt("BILL, GO NORTH") + "I don't understand GO as a verb.\n" +  //

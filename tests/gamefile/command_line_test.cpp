@@ -1,7 +1,14 @@
 // The quelm-gamefile program: its commands, exit codes and messages.
 
-#include "built_game.h"
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <string>
+
+#include "gamefile/game_builder.h"
 #include "support/run_program.h"
+#include "support/temp_dir.h"
 
 namespace quelm::testing {
 namespace {

@@ -1,15 +1,22 @@
 // What the builder computes: numbering, contents counts and their overrides, the command file's
 // order with the first and last command of each set, and redirection targets.
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
 #include <map>
 
-#include "built_game.h"
+#include "base/disk_file_system.h"
+#include "gamefile/game_builder.h"
+#include "support/temp_dir.h"
+#include "support/test_game.h"
+#include "world/loader.h"
 
 namespace quelm::testing {
 namespace {
 
 TEST(Counts, ContentsCountsFollowTheLocations) {
-  LoadedGame game(R"({
+  TestGame game(TestGameSetup{.json = R"({
     "name": "COUNTS",
     "rooms": [{"key": "hall", "name": "Hall"}, {"key": "yard", "name": "Yard"}],
     "nouns": [{"key": "box", "name": "box", "location": "hall"},
@@ -18,8 +25,8 @@ TEST(Counts, ContentsCountsFollowTheLocations) {
               {"name": "e", "location": "worn"}, {"name": "f", "location": "bob"},
               {"name": "g"}],
     "creatures": [{"key": "bob", "name": "bob", "location": "yard"}]
-  })"_json);
-  const World& world = *game.world;
+  })"});
+  const World& world = game.world();
   EXPECT_EQ(world.Room(2).contentsCount, 1);
   EXPECT_EQ(world.Room(3).contentsCount, 0);  // a creature in a room is no content
   EXPECT_EQ(world.Noun(300).contentsCount, 2);
@@ -35,9 +42,10 @@ TEST(Counts, OverridesReplaceTheComputedCountsAndAreDumpedOnlyThen) {
     "rooms": [{"key": "hall", "name": "Hall", "contentsCount": 3}, {"name": "Yard", "contentsCount": 0}],
     "nouns": [{"name": "lamp", "location": "hall"}, {"name": "hat", "location": "worn"}]
   })"_json, dir.str()), std::nullopt);
+  DiskFileSystem disk;
   World world;
   DescriptionFile descriptions;
-  ASSERT_FALSE(ReadGameFiles(GameDirectory(TestDisk(), dir.str()), "OVER", world, descriptions).has_value());
+  ASSERT_FALSE(ReadGameFiles(GameDirectory(disk, dir.str()), "OVER", world, descriptions).has_value());
   EXPECT_EQ(world.Room(2).contentsCount, 3);
   EXPECT_EQ(world.state.carriedCount, 7);
   EXPECT_EQ(world.state.wornCount, 0);
@@ -51,13 +59,13 @@ TEST(Counts, OverridesReplaceTheComputedCountsAndAreDumpedOnlyThen) {
 }
 
 TEST(Numbering, EntriesFollowOnAndGapsAreUnusedRecords) {
-  LoadedGame game(R"({
+  TestGame game(TestGameSetup{.json = R"({
     "name": "GAPS",
     "rooms": [{"number": 4, "name": "Four"}, {"name": "Five"}, {"number": 2, "name": "Two"}],
     "nouns": [{"number": 302, "name": "x"}],
     "creatures": [{"name": "bob"}]
-  })"_json);
-  const World& world = *game.world;
+  })"});
+  const World& world = game.world();
   EXPECT_EQ(world.state.lastRoom, 5);
   EXPECT_EQ(world.Room(2).name, "Two");
   EXPECT_EQ(world.Room(3).name, "none");
@@ -73,14 +81,14 @@ TEST(Numbering, EntriesFollowOnAndGapsAreUnusedRecords) {
 }
 
 TEST(Numbering, AGameWithoutNounsOrCreatures) {
-  LoadedGame game(R"({"name": "BARE", "rooms": [{"name": "Hall"}]})"_json);
-  EXPECT_EQ(game.world->state.lastNoun, 299);
-  EXPECT_EQ(game.world->state.lastCreature, 0);
-  EXPECT_FALSE(game.world->state.commandsPresent);
+  TestGame game(TestGameSetup{.json = R"({"name": "BARE", "rooms": [{"name": "Hall"}]})"});
+  EXPECT_EQ(game.world().state.lastNoun, 299);
+  EXPECT_EQ(game.world().state.lastCreature, 0);
+  EXPECT_FALSE(game.world().state.commandsPresent);
 }
 
 TEST(Commands, SortedBySetKeepingListOrderWithFirstAndLastOfEverySet) {
-  LoadedGame game(R"({
+  TestGame game(TestGameSetup{.json = R"({
     "name": "SETS",
     "rooms": [{"name": "Hall"}],
     "creatures": [{"key": "bob", "name": "bob"}, {"name": "amy"}],
@@ -95,8 +103,8 @@ TEST(Commands, SortedBySetKeepingListOrderWithFirstAndLastOfEverySet) {
       {"noun": "SECOND"},
       {"verb": "HELLO", "set": 501}
     ]
-  })"_json);
-  const World& world = *game.world;
+  })"});
+  const World& world = game.world();
   ASSERT_TRUE(world.state.commandsPresent);
   ASSERT_EQ(world.state.commandCount, 9);
   std::vector<std::pair<int, std::string>> order;
@@ -115,7 +123,7 @@ TEST(Commands, SortedBySetKeepingListOrderWithFirstAndLastOfEverySet) {
 }
 
 TEST(Commands, RedirectionTargetFollowsItsCommand) {
-  LoadedGame game(R"({
+  TestGame game(TestGameSetup{.json = R"({
     "name": "REDIR",
     "rooms": [{"name": "Hall"}],
     "commands": [
@@ -125,8 +133,8 @@ TEST(Commands, RedirectionTargetFollowsItsCommand) {
        "redirect": {"verb": "SWING", "noun": "VERB", "object": "NAME", "set": "THROW"}},
       {"verb": "GET"}
     ]
-  })"_json);
-  const auto& commands = game.world->commands;
+  })"});
+  const auto& commands = game.world().commands;
   ASSERT_EQ(commands.size(), 5u);
   EXPECT_EQ(commands[0].verbNumber, 33);
   EXPECT_EQ(commands[1].verbNumber, 60);  // DUMMY_VERB3 (the spare verbs are interleaved)
@@ -141,21 +149,21 @@ TEST(Commands, RedirectionTargetFollowsItsCommand) {
   EXPECT_EQ(second.verbWord, "SWING");
   EXPECT_EQ(second.nounWord, "VERB");
   EXPECT_EQ(second.objectWord, "NAME");
-  EXPECT_EQ(game.world->firstCommand[60], 2);
-  EXPECT_EQ(game.world->lastCommand[60], 5);
+  EXPECT_EQ(game.world().firstCommand[60], 2);
+  EXPECT_EQ(game.world().lastCommand[60], 5);
 }
 
 TEST(Commands, TokenNamesParametersAndRawNumbers) {
-  LoadedGame game(R"({
+  TestGame game(TestGameSetup{.json = R"({
     "name": "TOKENS",
     "rooms": [{"key": "hall", "name": "Hall"}],
     "nouns": [{"key": "lamp", "name": "lamp"}],
     "creatures": [{"key": "bob", "name": "bob"}],
     "commands": [{"tokens": ["NOT", ["ThingIsLocated", "lamp", "worn"], "OR", ["NameIs", "bob"],
                              ["GoToRoom", "hall"], 999, [13, -1, 7]]}]
-  })"_json);
+  })"});
   const std::array<std::int16_t, kTokenCount> expected = {90, 19, 300, 1000, 91, 79, 500, 92, 2, 999, 13, -1, 7};
-  EXPECT_EQ(game.world->commands.at(0).tokens, expected);
+  EXPECT_EQ(game.world().commands.at(0).tokens, expected);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The demo game as the build compiles it: it loads, and it can be won.
 
-#include "built_game.h"
+#include <gtest/gtest.h>
+
+#include "base/disk_file_system.h"
 #include "support/played_game.h"
 #include "support/run_program.h"
+#include "world/loader.h"
 
 namespace quelm::testing {
 namespace {
@@ -10,15 +13,16 @@ namespace {
 const std::string kDemo = std::string(QUELM_DEMO_DIR) + "/LANTERN";
 
 TEST(DemoGame, LoadsWithEverythingItShows) {
+  DiskFileSystem disk;
   World world;
   DescriptionFile descriptions;
-  auto problem = ReadGameFiles(GameDirectory(TestDisk(), QUELM_DEMO_DIR), "LANTERN", world, descriptions);
+  auto problem = ReadGameFiles(GameDirectory(disk, QUELM_DEMO_DIR), "LANTERN", world, descriptions);
   ASSERT_FALSE(problem.has_value()) << problem->file << ": " << problem->problem;
   EXPECT_TRUE(world.state.commandsPresent);
   EXPECT_GE(world.state.lastCreature, 500);
   EXPECT_GE(world.state.introStart, 1);
-  EXPECT_TRUE(GameDirectory(TestDisk(), QUELM_DEMO_DIR).FileExists("LANTERN.TTL"));
-  EXPECT_TRUE(GameDirectory(TestDisk(), QUELM_DEMO_DIR).FileExists("LANTERN.INS"));
+  EXPECT_TRUE(GameDirectory(disk, QUELM_DEMO_DIR).FileExists("LANTERN.TTL"));
+  EXPECT_TRUE(GameDirectory(disk, QUELM_DEMO_DIR).FileExists("LANTERN.INS"));
 }
 
 TEST(DemoGame, CanBeWonWithFullScore) {

@@ -1,9 +1,13 @@
 // Dumping game files that the builder did not write that way: reported, never a crash.
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 
-#include "built_game.h"
+#include "gamefile/game_builder.h"
+#include "support/temp_dir.h"
 #include "world/record_layout.h"
 
 namespace quelm::testing {

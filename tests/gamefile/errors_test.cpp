@@ -1,9 +1,15 @@
 // The builder refuses a game whose JSON is wrong, saying where and what.
 
-#include "built_game.h"
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "gamefile/game_builder.h"
+#include "support/temp_dir.h"
 
 namespace quelm::testing {
 namespace {
+
+using nlohmann::json;
 
 struct BadGame {
   const char* what;

@@ -1,7 +1,11 @@
 // The bytes the builder writes: the index file of a tiny game in full, and fields of each kind
 // of record at their offsets.
 
+#include <gtest/gtest.h>
+
 #include "built_game.h"
+#include "gamefile/game_builder.h"
+#include "support/test_game.h"
 #include "world/record_layout.h"
 
 namespace quelm::testing {
@@ -38,7 +42,7 @@ TEST(FileLayout, IndexFileOfATinyGame) {
     "verbSynonyms": {"NORTH": ["FORTH"]},
     "rooms": [{"name": "Hall", "help": ["Help!"]}],
     "nouns": [{"name": "lamp", "location": "carried", "text": ["Made here."]}]
-  })"_json);
+  })");
   ASSERT_TRUE(result.ok());
   EXPECT_EQ(result.baseName, "TINY");
   const std::string header = Lines({"2", "0", "2", "2", "0", "2", "300", "0", "0", "1", "0", "1", "1"});
@@ -74,7 +78,7 @@ TEST(FileLayout, RecordFieldsAtTheirOffsets) {
     "creatures": [{"name": "cat", "location": "yard", "gender": "female", "turnsTolerated": -2}],
     "commands": [{"verb": "EAT", "noun": "LAMP", "tokens": [["PrintMessage", 4], "DoneWithTurn"]}],
     "title": ["T"], "instructions": ["I", "END OF FILE"]
-  })"_json);
+  })");
   ASSERT_TRUE(result.ok());
 
   const std::string rooms = FileBytes(result, ".DA2");
@@ -122,9 +126,9 @@ TEST(FileLayout, RecordFieldsAtTheirOffsets) {
 
 // Texts are stored as code page 437, and the dump gives back the same Unicode.
 TEST(FileLayout, TextsInCodePage437) {
-  LoadedGame game(R"({"name": "CP", "rooms": [{"name": "Café ░", "description": ["½ ≥ π"]}]})"_json);
-  EXPECT_EQ(game.world->Room(2).name, "Caf\x82 \xB0");
-  EXPECT_EQ(game.descriptions.ReadRecord(1), "\xAB \xF2 \xE3");
+  TestGame game(TestGameSetup{.json = R"({"name": "CP", "rooms": [{"name": "Café ░", "description": ["½ ≥ π"]}]})"});
+  EXPECT_EQ(game.world().Room(2).name, "Caf\x82 \xB0");
+  EXPECT_EQ(game.game().descriptions.ReadRecord(1), "\xAB \xF2 \xE3");
 }
 
 }  // namespace

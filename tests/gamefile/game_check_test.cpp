@@ -1,14 +1,20 @@
 // quelm-gamefile check: each kind of fault in a small game of its own, found and named; a sound
 // game, the demo among them, has no findings.
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
 #include <functional>
 
-#include "built_game.h"
+#include "gamefile/game_builder.h"
 #include "gamefile/game_check.h"
 #include "support/run_program.h"
+#include "support/temp_dir.h"
 
 namespace quelm::testing {
 namespace {
+
+using nlohmann::json;
 
 // Two rooms joined both ways, a box holding a key, a cat, a message, a question and a command
 // that uses them all: nothing to find.

@@ -1,11 +1,17 @@
 // Build, dump, build again: the same bytes; and the dump of those is the same JSON.
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 
-#include "built_game.h"
+#include "gamefile/game_builder.h"
+#include "support/temp_dir.h"
 
 namespace quelm::testing {
 namespace {
+
+using nlohmann::json;
 
 // A game that uses every feature of the JSON form at least once.
 const json kEveryFeature = R"({

@@ -2,6 +2,7 @@
 // contents counts it keeps, and the whole text it writes.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <set>
@@ -16,7 +17,6 @@ namespace {
 using nlohmann::json;
 using namespace world;
 
-using Step = std::function<void(CommandGame&)>;
 
 struct ActionCase {
   json tokens;
@@ -49,7 +49,6 @@ ObjectId At(CommandGame& g, int thing) {
   return g.world().IsNoun(thing) ? g.world().Noun(thing).location : g.world().Creature(thing).location;
 }
 
-Step Noun(int noun) { return [=](CommandGame& g) { g.SetSentence("WAIT", noun, kBox); }; }
 Step Variable(int index, int value) {
   return [=](CommandGame& g) { g.state().variables[index] = static_cast<std::int16_t>(value); };
 }
@@ -313,7 +312,7 @@ TEST(ActionTokens, EachInTheTokenWorld) {
   for (const ActionCase& c : kActionCases) {
     if (c.tokens[0] == "ChangePassage" || c.tokens[0] == "RedirectTo") continue;  // tested with the engine
     SCOPED_TRACE(c.tokens.dump());
-    CommandGame g(TokenWorldWith(c.tokens), c.input);
+    CommandGame g(TokenWorldWith(c.tokens.dump()), c.input);
     SetUpTokenState(g);
     if (c.setUp) c.setUp(g);
     g.RunPass("WAIT");

@@ -2,6 +2,7 @@
 // holds the condition and then turns flag 255 on, so the flag tells whether the condition held.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <set>
@@ -16,7 +17,7 @@ namespace {
 using nlohmann::json;
 using namespace world;
 
-using SetUp = std::function<void(CommandGame&)>;
+using SetUp = Step;
 
 struct ConditionCase {
   json token;  // the condition with its parameters
@@ -25,7 +26,6 @@ struct ConditionCase {
   std::string input = "";  // lines typed at a question
 };
 
-SetUp Noun(int noun) { return [=](CommandGame& g) { g.SetSentence("WAIT", noun, kBox); }; }
 SetUp Object(int object) { return [=](CommandGame& g) { g.SetSentence("WAIT", kLamp, object); }; }
 SetUp Verb(const char* verb) { return [=](CommandGame& g) { g.SetSentence(verb, kLamp, kBox); }; }
 SetUp In(int room) { return [=](CommandGame& g) { g.state().currentRoom = static_cast<ObjectId>(room); }; }
@@ -204,11 +204,11 @@ const ConditionCase kConditionCases[] = {
 TEST(ConditionTokens, EachAgainstTheTokenWorld) {
   for (const ConditionCase& c : kConditionCases) {
     SCOPED_TRACE(c.token.dump() + (c.setUp ? " (with its set-up)" : ""));
-    json game = TokenWorldWith(json::array({c.token, {"TurnFlagOn", 255}}));
+    json game = json::parse(TokenWorldWith(json::array({c.token, {"TurnFlagOn", 255}}).dump()));
     // The same command for the ANYBODY pass.
     game["commands"].push_back(game["commands"][0]);
     game["commands"][1]["set"] = "ANYBODY";
-    CommandGame g(game, c.input);
+    CommandGame g(game.dump(), c.input);
     SetUpTokenState(g);
     if (c.setUp) c.setUp(g);
     g.RunPass("WAIT");
@@ -224,7 +224,7 @@ TEST(ConditionTokens, EveryConditionHasACase) {
 
 TEST(ConditionTokens, TheYesOrNoQuestionIsAskedByEachPrompt) {
   // PromptForYes then NOT PromptForNo: two questions, two replies.
-  CommandGame g(TokenWorldWith(json::array({"PromptForYes", "NOT", "PromptForNo", {"PrintMessage", 1}})),
+  CommandGame g(TokenWorldWith(json::array({"PromptForYes", "NOT", "PromptForNo", {"PrintMessage", 1}}).dump()),
                 "yes\nyes\n");
   SetUpTokenState(g);
   g.RunPass("WAIT");

@@ -3,6 +3,7 @@
 // ChangePassage, and the random tokens with a fixed seed.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <set>
@@ -47,7 +48,7 @@ TEST(NotAndOr, TheActionsRunWhenTheGroupedConditionsHold) {
       const bool a = bits & 1, b = bits & 2, c = bits & 4, d = bits & 8;
       SCOPED_TRACE(std::string(shape.reading) + " with A B C D = " + std::to_string(a) + std::to_string(b) +
                    std::to_string(c) + std::to_string(d));
-      CommandGame g(TokenWorldWith(shape.tokens));
+      CommandGame g(TokenWorldWith(shape.tokens.dump()));
       g.state().flags[1] = a, g.state().flags[2] = b, g.state().flags[3] = c, g.state().flags[4] = d;
       g.SetSentence("WAIT");
       g.RunMainPass();
@@ -57,20 +58,20 @@ TEST(NotAndOr, TheActionsRunWhenTheGroupedConditionsHold) {
 }
 
 TEST(NotAndOr, NotBeforeAnActionEndsTheCommandAfterIt) {
-  json game = TokenWorldWith(json::array({"NOT", {"PrintMessage", 1}, {"PrintMessage", 2}}));
+  json game = json::parse(TokenWorldWith(json::array({"NOT", {"PrintMessage", 1}, {"PrintMessage", 2}}).dump()));
   game["commands"].push_back({{"verb", "WAIT"}, {"tokens", json::array({{"PrintMessage", 3}, "DoneWithTurn"})}});
-  CommandGame g(game);
+  CommandGame g(game.dump());
   g.SetSentence("WAIT");
   g.RunMainPass();
   EXPECT_EQ(g.TakeOutput(), "Message one.\nMessage three.\n");
 }
 
 // A game whose WAIT set holds the given commands, each given as its token list.
-json WaitCommands(std::initializer_list<json> tokenLists) {
-  json game = TokenWorld();
+std::string WaitCommands(std::initializer_list<json> tokenLists) {
+  json game = json::parse(TokenWorldText());
   game["commands"] = json::array();
   for (const json& tokens : tokenLists) game["commands"].push_back({{"verb", "WAIT"}, {"tokens", tokens}});
-  return game;
+  return game.dump();
 }
 
 TEST(TokenLists, IllegalTokensEndTheirCommandAndTheNextCommandIsTried) {
@@ -104,7 +105,7 @@ TEST(TokenLists, NothingIsReadBeyondTheThirtiethPosition) {
 }
 
 TEST(Matching, TheWordsOfTheCommandAgainstTheWordsOfThePass) {
-  json game = TokenWorld();
+  json game = json::parse(TokenWorldText());
   game["commands"] = json::parse(R"([
     {"verb": "WAIT", "noun": "LAMP", "tokens": [["PrintMessage", 1]]},
     {"verb": "WAIT", "noun": "LAMP", "object": "BOX", "tokens": [["PrintMessage", 2]]},
@@ -123,7 +124,7 @@ TEST(Matching, TheWordsOfTheCommandAgainstTheWordsOfThePass) {
       {kBox, 0, ""},
   };
   for (const auto& c : kCases) {
-    CommandGame g(game);
+    CommandGame g(game.dump());
     g.SetSentence("WAIT", c.noun, c.object);
     g.sentence().prepositionWord = "WITH";  // takes no part
     g.RunMainPass();
@@ -132,12 +133,12 @@ TEST(Matching, TheWordsOfTheCommandAgainstTheWordsOfThePass) {
 }
 
 TEST(Redirection, AChainBackIntoTheSameSetStopsAfter700) {
-  json game = TokenWorld();
+  json game = json::parse(TokenWorldText());
   game["commands"] = json::parse(R"([
     {"verb": "WAIT", "tokens": [["PlusScore", 1], "RedirectTo"],
      "redirect": {"verb": "VERB", "noun": "NOUN", "object": "OBJECT", "set": "WAIT"}}
   ])");
-  CommandGame g(game);
+  CommandGame g(game.dump());
   g.SetSentence("WAIT", kLamp);
   g.RunMainPass();
   EXPECT_EQ(g.state().bonusScore, 701);
@@ -148,10 +149,10 @@ TEST(Redirection, AChainBackIntoTheSameSetStopsAfter700) {
 
 TEST(Redirection, WithoutATargetRecordNothingChanges) {
   // The last record redirects: its target record is cut off the table.
-  json game = TokenWorld();
+  json game = json::parse(TokenWorldText());
   game["commands"] = json::parse(R"([{"verb": "WAIT", "tokens": [["PrintMessage", 1], "RedirectTo", ["PrintMessage", 2]],
                                       "redirect": {"verb": "NORTH", "noun": "KEY", "object": "KEY"}}])");
-  CommandGame g(game);
+  CommandGame g(game.dump());
   g.state().commandCount = 1;
   g.SetSentence("WAIT", kLamp, kBox);
   g.RunMainPass();
@@ -162,13 +163,13 @@ TEST(Redirection, WithoutATargetRecordNothingChanges) {
 }
 
 TEST(Redirection, ToANumberThatIsNoSetEndsThePass) {
-  json game = TokenWorld();
+  json game = json::parse(TokenWorldText());
   game["commands"] = json::parse(R"([
     {"verb": "WAIT", "tokens": ["RedirectTo"], "redirect": {"verb": "NORTH", "object": "KEY"}},
     {"verb": "WAIT", "tokens": [["PrintMessage", 2]]}
   ])");
   for (int target : {-1, 700, 32767, -32768}) {
-    CommandGame g(game);
+    CommandGame g(game.dump());
     g.world().commands[1].verbNumber = static_cast<std::int16_t>(target);
     g.SetSentence("WAIT", kLamp, kBox);
     g.RunMainPass();

@@ -3,6 +3,7 @@
 // sanitizer build checks the last).
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <random>
 #include <string>
@@ -60,14 +61,14 @@ void ExpectCountsMatchLocations(const World& world) {
 
 TEST(HostileCommands, AnyTokensAndParametersAreSafe) {
   // Every sentence gets a few typed lines for the questions; when they run out, the game ends.
-  json game = TokenWorld();
+  json game = json::parse(TokenWorldText());
   game["commands"] = json::array();
   for (int i = 0; i < 40; ++i) game["commands"].push_back({{"verb", "WAIT"}, {"tokens", json::array({"TimePasses"})}});
   std::mt19937 random(7);
   for (int round = 0; round < 200; ++round) {
     std::string typed;
     for (int line = 0; line < 60; ++line) typed += "3\nyes\n\nblue\n";
-    CommandGame g(game, typed);
+    CommandGame g(game.dump(), typed);
     World& world = g.world();
     for (CommandRecord& record : world.commands) {
       if (round % 2 == 0) {

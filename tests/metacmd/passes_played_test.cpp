@@ -5,6 +5,7 @@
 // screen text after start-up.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "support/played_game.h"
 
@@ -54,7 +55,7 @@ const std::string kHall = "A hall.\n  a lamp \n  a key \n  Bill is here.\n";
 const std::string kKitchen = "A kitchen.\n";
 
 TEST(Passes, TheSetsTriedForEachSentence) {
-  PlayedGame game(Passes());
+  PlayedGame game(Passes().dump());
   EXPECT_EQ(game.PlayAfterStartUp("n\ns\nbill, n\ns\nanybody, n\ns\neverybody, n\n"),
             "\n\n" + kHall +                                                                          //
                 Prompt("N") + "Any pass.\nNorth set.\n" + kKitchen +                                   //
@@ -100,7 +101,7 @@ json Endings() {
 }
 
 TEST(Passes, EndingTokens) {
-  PlayedGame game(Endings());
+  PlayedGame game(Endings().dump());
   EXPECT_EQ(game.PlayAfterStartUp("plugh\nn\ns\nplugh\nxyzzy\nn\nxyzzy\nfrotz\nn\n"),
             "\n\nA hall.\n  Bill is here.\n" +                    //
                 Prompt("PLUGH") +                                 //
@@ -114,7 +115,7 @@ TEST(Passes, EndingTokens) {
 }
 
 TEST(Passes, KillPlayerInTheAnyPassPreventsTheMainPassButNotTheAnybodyPass) {
-  PlayedGame game(Endings());
+  PlayedGame game(Endings().dump());
   const std::string dead = "\n*** You are dead. ***\n\n" + ScoreReport(1, 2, 2, 0, 0);
   // The main pass would have printed "Never shown." for Bill; the move north never happens.
   EXPECT_EQ(game.PlayAfterStartUp("plover\nbill, n\n"),
@@ -162,7 +163,7 @@ json Redirections() {
 }
 
 TEST(Passes, RedirectionsWithEachKeyword) {
-  PlayedGame game(Redirections());
+  PlayedGame game(Redirections().dump());
   const std::string cannot = "Sorry, you can't do that....\n";
   EXPECT_EQ(game.PlayAfterStartUp("plugh lamp with key\nxyzzy lamp\nbill, plugh\nplover\n"),
             "\n\nA hall.\n  a lamp \n  a key \n  Bill is here.\n" +

@@ -2,6 +2,7 @@
 // lies in range, and AskQuestion with its rewritten answer.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 
@@ -34,8 +35,8 @@ TEST(IntegerOrZero, AWholeWordReadAsANumber) {
   for (const auto& c : kCases) EXPECT_EQ(IntegerOrZero(c.word), c.number) << c.word;
 }
 
-json WithNumberQuestion(int low, int high) {
-  return TokenWorldWith(json::array({{"GetNumberInput", low, high}, {"PrintMessage", 1}}));
+std::string WithNumberQuestion(int low, int high) {
+  return TokenWorldWith(json::array({{"GetNumberInput", low, high}, {"PrintMessage", 1}}).dump());
 }
 
 TEST(GetNumberInput, AsksAgainUntilTheNumberIsInRange) {
@@ -65,8 +66,8 @@ TEST(GetNumberInput, EndsWhenTheInputEnds) {
   EXPECT_EQ(g.TakeOutput(), "What number (from 1 to 2) ? 7\nWhat number (from 1 to 2) ? \n");
 }
 
-json WithQuestion(int q) {
-  return TokenWorldWith(json::array({{"AskQuestion", q}, "AnswerIsCorrect", {"PrintMessage", 1}}));
+std::string WithQuestion(int q) {
+  return TokenWorldWith(json::array({{"AskQuestion", q}, "AnswerIsCorrect", {"PrintMessage", 1}}).dump());
 }
 
 TEST(AskQuestion, TheAnswerMatchesAsAWholeWordAnywhereInTheReply) {

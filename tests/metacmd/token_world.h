@@ -8,47 +8,15 @@
 // (carried, closed), gem 309 (in the bag, 30 points), stone 310 (nowhere).
 // Creatures: Bill 500 (in the hall, following), dog 501 (in the vault).
 
-#include <nlohmann/json.hpp>
+#include <functional>
+#include <string>
 
 #include "command_game.h"
-#include "support/test_game.h"
 
 namespace quelm::testing {
 
-inline nlohmann::json TokenWorld() {
-  return nlohmann::json::parse(R"({
-    "name": "TOKENS",
-    "messages": {"1": ["Message one."], "2": ["Message two."], "3": ["Message three."]},
-    "questions": [{"question": "  What colour is the sky?", "answer": " BL UE "}],
-    "rooms": [
-      {"key": "hall", "name": "Hall", "description": ["A hall."], "exits": {"north": "cellar", "east": "vault"}},
-      {"key": "cellar", "name": "Cellar", "lightRequirement": 1, "exits": {"south": "hall"}},
-      {"key": "vault", "name": "Vault", "lightRequirement": "lamp", "exits": {"west": "hall"}}
-    ],
-    "nouns": [
-      {"key": "lamp", "name": "LAMP", "shortDescription": "a brass lamp", "location": "carried",
-       "isLightSource": true, "isOn": true, "weight": 5, "points": 10, "isMovable": true},
-      {"key": "box", "name": "BOX", "shortDescription": "an open box", "location": "hall", "isOpen": true, "weight": 3},
-      {"key": "key", "name": "KEY", "shortDescription": "a key", "location": "box", "weight": 1, "points": 2},
-      {"key": "chest", "name": "CHEST", "shortDescription": "a locked chest", "location": "hall", "isLocked": true,
-       "weight": 50},
-      {"key": "coin", "name": "COIN", "shortDescription": "a coin", "location": "chest", "points": 20},
-      {"key": "hat", "name": "HAT", "shortDescription": "a hat", "location": "worn", "weight": 2},
-      {"key": "bread", "name": "BREAD", "shortDescription": "some bread", "location": "vault", "isEdible": true,
-       "isPoisonous": true},
-      {"key": "wine", "name": "WINE", "shortDescription": "some wine", "location": "carried", "isDrinkable": true,
-       "weight": 4},
-      {"key": "bag", "name": "BAG", "shortDescription": "a bag", "location": "carried", "weight": 1},
-      {"key": "gem", "name": "GEM", "shortDescription": "a gem", "location": "bag", "weight": 2, "points": 30},
-      {"key": "stone", "name": "STONE", "shortDescription": "a stone"}
-    ],
-    "creatures": [
-      {"key": "bill", "name": "BILL", "shortDescription": "Bill is here.", "location": "hall", "followsPlayer": true,
-       "gender": "male"},
-      {"key": "dog", "name": "DOG", "shortDescription": "A dog is here.", "location": "vault"}
-    ]
-  })");
-}
+// The token world as JSON text.
+std::string TokenWorldText();
 
 namespace world {
 inline constexpr int kHall = 2, kCellar = 3, kVault = 4;
@@ -57,12 +25,13 @@ inline constexpr int kLamp = 300, kBox = 301, kKey = 302, kChest = 303, kCoin = 
 inline constexpr int kBill = 500, kDog = 501;
 }  // namespace world
 
-// The token world with one command, filed under WAIT, whose tokens are given.
-inline nlohmann::json TokenWorldWith(const nlohmann::json& tokens) {
-  nlohmann::json game = TokenWorld();
-  game["commands"] = nlohmann::json::array({{{"verb", "WAIT"}, {"tokens", tokens}}});
-  return game;
-}
+// The token world with one command, filed under WAIT, whose tokens are given as a JSON array.
+std::string TokenWorldWith(const std::string& tokens);
+
+// A change made to the game before a token runs.
+using Step = std::function<void(CommandGame&)>;
+// The sentence WAIT noun ... BOX.
+Step Noun(int noun);
 
 // The game state the tables start from: a sentence WAIT LAMP ... BOX, 7 turns, flag 3, counter 4
 // at 5, variable 6 at -2 and 7 at 10, the number answer 42, a right answer, 5 bonus points (the

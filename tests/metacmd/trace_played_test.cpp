@@ -3,6 +3,7 @@
 // A command that sets or clears flag 0 changes the trace from the next pass on.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "support/played_game.h"
 
@@ -68,7 +69,7 @@ const std::string kWaitCommand =
     "Token #170 0 parameters  \n";
 
 TEST(Trace, EveryLineOfIt) {
-  PlayedGame game(Traced());
+  PlayedGame game(Traced().dump());
   EXPECT_EQ(game.PlayAfterStartUp("plugh\nwait\nxyzzy\nplover\nbill, wait\nfrotz\nwait\ns\n"),
             "\n\nA hall.\n  Bill is here.\n" +
                 // Flag 0 set in the main pass: nothing traced yet.

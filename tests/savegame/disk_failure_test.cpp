@@ -8,14 +8,14 @@
 #include <limits>
 #include <set>
 
-#include "base/file_system.h"
+#include "base/disk_file_system.h"
 #include "savegame/save_fixture.h"
 #include "savegame/save_game.h"
+#include "support/temp_dir.h"
 
 namespace quelm::testing {
 namespace {
 
-const std::string kSavePrompt = "Name to save under (1-8 characters, CR to abort): ";
 const std::string kDiskFull = "Not enough disk space - game not saved\n";
 const std::string kWriteError = "Error writing saved game - game not saved\n";
 
@@ -27,6 +27,7 @@ class FailingDisk : public DiskFileSystem {
  public:
   void Fail(std::size_t capacity, int writeErrno, int syncErrno = 0) {
     capacity_ = capacity;
+    written_ = 0;
     writeErrno_ = writeErrno;
     syncErrno_ = syncErrno;
   }
@@ -79,9 +80,10 @@ TEST(DiskFailure, AFailedSaveKeepsTheOldFileAndIsNotCounted) {
   };
   for (const FailureCase& c : cases) {
     FailingDisk disk;
-    SaveFixture f("castle\ncastle\ny\n", disk);
+    TempDir dir;
+    SaveFixture f(TestGameSetup{.input = "castle\ncastle\ny\n", .files = &disk, .directory = dir.str()});
     SaveGame(f.game());
-    const std::string earlier = f.dir().Read("CASTLE.$AV");
+    const std::string earlier = f.Read("CASTLE.$AV");
     f.TakeOutput();
     f.state().variables[0] = 42;
 
@@ -89,29 +91,32 @@ TEST(DiskFailure, AFailedSaveKeepsTheOldFileAndIsNotCounted) {
     SaveGame(f.game());
 
     EXPECT_EQ(f.TakeOutput(), kSavePrompt + "CASTLE\nFile exists. Overwrite (y/n)?Y\n" + c.message) << c.what;
-    EXPECT_EQ(f.dir().Read("CASTLE.$AV"), earlier) << c.what;
-    EXPECT_EQ(FilesIn(f.dir()), (std::set<std::string>{"TEST.D$$", "CASTLE.$AV"})) << c.what;
+    EXPECT_EQ(f.Read("CASTLE.$AV"), earlier) << c.what;
+    EXPECT_EQ(FilesIn(dir), (std::set<std::string>{"TEST.D$$", "CASTLE.$AV"})) << c.what;
     EXPECT_EQ(f.state().saveCount, 1) << c.what;
   }
 }
 
 TEST(DiskFailure, AFirstSaveOnAFullDiskLeavesNoFile) {
   FailingDisk disk;
+  TempDir dir;
+  SaveFixture f(TestGameSetup{.input = "castle\n", .files = &disk, .directory = dir.str()});
   disk.Fail(10, ENOSPC);
-  SaveFixture f("castle\n", disk);
   SaveGame(f.game());
   EXPECT_EQ(f.TakeOutput(), kSavePrompt + "CASTLE\n" + kDiskFull);
-  EXPECT_EQ(FilesIn(f.dir()), (std::set<std::string>{"TEST.D$$"}));
+  EXPECT_EQ(FilesIn(dir), (std::set<std::string>{"TEST.D$$"}));
   EXPECT_EQ(f.state().saveCount, 0);
 }
 
 TEST(DiskFailure, ANameTakenByADirectoryCannotBeSavedOver) {
-  SaveFixture f("castle\n");
-  std::filesystem::create_directory(f.dir().path() / "CASTLE.$AV");
+  DiskFileSystem disk;
+  TempDir dir;
+  SaveFixture f(TestGameSetup{.input = "castle\n", .files = &disk, .directory = dir.str()});
+  std::filesystem::create_directory(dir.path() / "CASTLE.$AV");
   SaveGame(f.game());
   EXPECT_EQ(f.TakeOutput(), kSavePrompt + "CASTLE\n" + kWriteError);
-  EXPECT_TRUE(std::filesystem::is_directory(f.dir().path() / "CASTLE.$AV"));
-  EXPECT_EQ(FilesIn(f.dir()), (std::set<std::string>{"TEST.D$$", "CASTLE.$AV"}));
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "CASTLE.$AV"));
+  EXPECT_EQ(FilesIn(dir), (std::set<std::string>{"TEST.D$$", "CASTLE.$AV"}));
   EXPECT_EQ(f.state().saveCount, 0);
 }
 

@@ -13,12 +13,12 @@
 namespace quelm::testing {
 namespace {
 
-// The disk, except that once content is planted every file read has it.
-class PlantedFile : public DiskFileSystem {
+// The files in memory, except that once content is planted every file read has it.
+class PlantedFile : public MemoryFileSystem {
  public:
   std::optional<std::string> content;
   std::optional<std::string> ReadFile(const std::string& path, std::size_t maxBytes) override {
-    if (!content) return DiskFileSystem::ReadFile(path, maxBytes);
+    if (!content) return MemoryFileSystem::ReadFile(path, maxBytes);
     return content->substr(0, maxBytes);
   }
 };
@@ -46,12 +46,13 @@ TEST(HostileSaveFile, DamagedFilesNeverBreakTheGame) {
   constexpr int kRounds = 300;
   std::string input;
   for (int i = 0; i < kRounds + 1; ++i) input += "good\n";
-  PlantedFile disk;
-  SaveFixture f(input, disk);
+  PlantedFile files;
+  files.AddDirectory("/game");
+  SaveFixture f(TestGameSetup{.input = input, .files = &files});
   f.world().Room(2).lightRequirement = 1;    // any light: every noun is looked at
   f.world().Room(4).lightRequirement = 300;  // the lamp: its holders are followed
   SaveGame(f.game());
-  const std::string good = f.dir().Read("GOOD.$AV");
+  const std::string good = f.Read("GOOD.$AV");
   std::vector<std::string> lines;
   for (std::size_t at = 0; at < good.size();) {
     const std::size_t end = good.find("\r\n", at);
@@ -69,8 +70,8 @@ TEST(HostileSaveFile, DamagedFilesNeverBreakTheGame) {
       damaged[2 + random() % (damaged.size() - 2)] = numbersOnly ? RandomNumber(random) : RandomLine(random);
     }
     if (random() % 10 == 0) damaged.resize(random() % damaged.size());
-    disk.content = "";
-    for (const std::string& line : damaged) *disk.content += line + (random() % 2 ? "\r\n" : "\n");
+    files.content = "";
+    for (const std::string& line : damaged) *files.content += line + (random() % 2 ? "\r\n" : "\n");
     RestoreGame(f.game());
     if (f.TakeOutput().find("can't restore") == std::string::npos) ++restored;
   }

@@ -8,13 +8,11 @@
 
 #include "savegame/save_game.h"
 #include "support/description_file.h"
-#include "support/temp_dir.h"
 #include "support/test_game.h"
 
 namespace quelm {
 namespace {
 
-using testing::TempDir;
 using testing::TestGame;
 
 void Append(std::vector<std::string>& lines, const std::string& line, int times = 1) {
@@ -28,13 +26,11 @@ std::string WithCrLf(const std::vector<std::string>& lines) {
 }
 
 TEST(SaveFileFormat, EveryValueOnItsLineInOrder) {
-  TempDir dir;
   TestGame t("tiny\n");
   Game& game = t.game();
-  game.directory = GameDirectory(game.files, dir.str());
   game.baseName = "TINY";
   game.datFileName = "TINY.DAT";
-  testing::OpenDescriptions(game, dir, {"one", "two"});  // 3 records with the filler
+  testing::OpenDescriptions(game, {"one", "two"});  // 3 records with the filler
   t.SetUpWorld(/*lastRoom=*/3, /*lastNoun=*/300, /*lastCreature=*/500);
 
   World& w = t.world();
@@ -94,23 +90,21 @@ TEST(SaveFileFormat, EveryValueOnItsLineInOrder) {
   for (const char* line : {"3", "0", "2", "4", "TRUE"}) Append(lines, line);
   ASSERT_EQ(lines.size(), 371u + 2 * 14 + 8 + 5);
 
-  EXPECT_EQ(dir.Read("TINY.$AV"), WithCrLf(lines));
+  EXPECT_EQ(t.memory().Contents(t.PathOf("TINY.$AV")), WithCrLf(lines));
   EXPECT_EQ(s.saveCount, 5);
   EXPECT_EQ(t.TakeOutput(), "Name to save under (1-8 characters, CR to abort): TINY\n");
 }
 
 TEST(SaveFileFormat, AGameWithoutNounsOrCreaturesEndsAfterItsRooms) {
-  TempDir dir;
   TestGame t("bare\n");
   Game& game = t.game();
-  game.directory = GameDirectory(game.files, dir.str());
   game.datFileName = "BARE.DAT";
-  testing::OpenDescriptions(game, dir, {});
+  testing::OpenDescriptions(game, {});
   t.SetUpWorld(/*lastRoom=*/2, /*lastNoun=*/299, /*lastCreature=*/0);
 
   SaveGame(game);
 
-  const std::string text = dir.Read("BARE.$AV");
+  const std::string text = t.memory().Contents(t.PathOf("BARE.$AV"));
   const std::string roomBlock = "has not\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
   ASSERT_GE(text.size(), roomBlock.size());
   const std::string start = "BARE.DAT\r\n1\r\n0\r\n1\r\n0\r\n";  // identity, records, turns, saves, restores

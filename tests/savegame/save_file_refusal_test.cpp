@@ -13,7 +13,6 @@
 namespace quelm::testing {
 namespace {
 
-const std::string kRestorePrompt = "Name saved under (1-8 characters, CR to abort): ";
 
 std::vector<std::string> SplitCrLf(const std::string& text) {
   std::vector<std::string> lines;
@@ -50,12 +49,12 @@ std::string Repeated(const std::string& text, int times) {
 class RestoreFile : public ::testing::Test {
  protected:
   // Every restore types BAD.
-  RestoreFile() : f("good\n" + Repeated("bad\n", 20), disk) {
+  RestoreFile() : f(TestGameSetup{.input = "good\n" + Repeated("bad\n", 20), .files = &disk}) {
     World& w = f.world();
     w.state.variables[0] = -7;
     w.Noun(300).location = kCarried;
     SaveGame(f.game());
-    good = f.dir().Read("GOOD.$AV");
+    good = f.Read("GOOD.$AV");
     f.TakeOutput();
     w.state.variables[0] = 3;
     w.Noun(300).location = 2;
@@ -64,18 +63,19 @@ class RestoreFile : public ::testing::Test {
 
   // Restores BAD, made from the good file by edit; the screen text.
   std::string RestoreEdited(const Edit& edit) {
-    f.dir().Write("BAD.$AV", edit(SplitCrLf(good)));
+    f.Write("BAD.$AV", edit(SplitCrLf(good)));
     RestoreGame(f.game());
     return f.TakeOutput();
   }
 
-  // The disk, whose files can be opened but not read once unreadable is set.
-  class Disk : public DiskFileSystem {
+  // Files in memory, whose files can be opened but not read once unreadable is set.
+  class Disk : public MemoryFileSystem {
    public:
+    Disk() { AddDirectory("/game"); }
     bool unreadable = false;
     std::optional<std::string> ReadFile(const std::string& path, std::size_t maxBytes) override {
       if (unreadable && maxBytes > 0) return std::nullopt;
-      return DiskFileSystem::ReadFile(path, maxBytes);
+      return MemoryFileSystem::ReadFile(path, maxBytes);
     }
   };
 
@@ -168,7 +168,7 @@ TEST_F(RestoreFile, OddValuesAScriptCouldMakeAreTakenAsTheyAre) {
 }
 
 TEST_F(RestoreFile, AFileThatCannotBeReadIsRefused) {
-  f.dir().Write("BAD.$AV", good);
+  f.Write("BAD.$AV", good);
   const std::string before = f.Snapshot();
   disk.unreadable = true;
   RestoreGame(f.game());

@@ -1,19 +1,17 @@
 #include "savegame/save_fixture.h"
 
-#include <filesystem>
+#include <gtest/gtest.h>
 
 #include "savegame/save_file_writer.h"
 #include "support/description_file.h"
 
 namespace quelm::testing {
 
-SaveFixture::SaveFixture(const std::string& input, FileSystem& files)
-    : test_(std::make_unique<TestGame>(input, files)) {
+SaveFixture::SaveFixture(const TestGameSetup& setup) : test_(std::make_unique<TestGame>(setup)) {
   Game& g = game();
-  g.directory = GameDirectory(g.files, dir_.str());
   g.baseName = "TEST";
   g.datFileName = "TEST.DAT";
-  OpenDescriptions(g, dir_, {"A cold cellar.", "A dusty attic.", "A long hall."});
+  OpenDescriptions(g, {"A cold cellar.", "A dusty attic.", "A long hall."});
   test_->SetUpWorld(/*lastRoom=*/4, /*lastNoun=*/301, /*lastCreature=*/500);
   World& w = world();
   w.Room(2).name = "Cellar";
@@ -39,6 +37,17 @@ std::string SaveFixture::Snapshot() {
   return SaveFileText(world(), game().datFileName, game().descriptions.RecordCount());
 }
 
-bool SaveFixture::FileExists(const std::string& name) const { return std::filesystem::exists(dir_.path() / name); }
+std::string SaveFixture::Read(const std::string& name) {
+  return game().files.ReadFile(test_->PathOf(name), std::string::npos).value_or("");
+}
+
+void SaveFixture::Write(const std::string& name, const std::string& bytes) {
+  EXPECT_EQ(game().files.WriteFileAtomically(test_->PathOf(name), bytes), WriteOutcome::Written) << name;
+}
+
+std::set<std::string> SaveFixture::FileNames() {
+  const auto names = game().files.ListFiles(game().directory.path());
+  return {names.begin(), names.end()};
+}
 
 }  // namespace quelm::testing

@@ -1,6 +1,7 @@
 // SAVE and RESTORE played by the quelm program: within one game, and across two runs of it.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,7 +21,7 @@ using testing::ProgramRun;
 using testing::RunQuelm;
 
 // A hall with a vault (3 points) to the north.
-json Vault() {
+json SaveVault() {
   return json::parse(R"({"name": "VAULT", "rooms": [
     {"key": "hall", "name": "Hall", "description": ["A plain hall."], "exits": {"north": "vault"}},
     {"key": "vault", "name": "Vault", "description": ["A cold vault."], "points": 3, "exits": {"south": "hall"}}
@@ -37,7 +38,7 @@ const std::string kRestoreVault =
     "Saved files on this disk: VAULT\n\nName saved under (1-8 characters, CR to abort): VAULT\n\n";
 
 TEST(PlayedSave, SaveWalkOnRestoreAndTheScoreCountsBoth) {
-  PlayedGame game(Vault());
+  PlayedGame game(SaveVault().dump());
   // The restored game had 2 turns (N and SAVE); SCORE is the third.
   EXPECT_EQ(game.PlayAfterStartUp("n\nsave\nvault\ns\nrestore\nvault\nscore\n"),
             "\n\nA plain hall.\n" + Prompt("N") + "A cold vault.\n" + Prompt("SAVE") + kSaveAsVault +  //
@@ -49,7 +50,7 @@ TEST(PlayedSave, SaveWalkOnRestoreAndTheScoreCountsBoth) {
 }
 
 TEST(PlayedSave, AGameSavedInOneRunIsRestoredInTheNext) {
-  PlayedGame game(Vault());
+  PlayedGame game(SaveVault().dump());
   game.PlayAfterStartUp("n\nsave\nvault\n");
   // The game's name in another case is the same game: its identity is upper case.
   const ProgramRun run = RunQuelm({"--seed", "1", game.dir().str() + "/vault"}, "restore\nvault\nn\n");
@@ -62,7 +63,7 @@ TEST(PlayedSave, AGameSavedInOneRunIsRestoredInTheNext) {
 // A save killed before its end left its temporary file; the next save of that name removes it,
 // and leaves alone those of other names and of saves still running.
 TEST(PlayedSave, TemporaryFilesThatKilledSavesLeftAreRemovedByTheNextSave) {
-  PlayedGame game(Vault());
+  PlayedGame game(SaveVault().dump());
   const pid_t gone = ::fork();
   if (gone == 0) ::_exit(0);
   ::waitpid(gone, nullptr, 0);

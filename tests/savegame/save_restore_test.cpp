@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 
 #include "fate/score.h"
@@ -14,14 +13,6 @@
 namespace quelm::testing {
 namespace {
 
-const std::string kSavePrompt = "Name to save under (1-8 characters, CR to abort): ";
-const std::string kRestorePrompt = "Name saved under (1-8 characters, CR to abort): ";
-
-std::set<std::string> FilesIn(const TempDir& dir) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) names.insert(entry.path().filename());
-  return names;
-}
 
 // Gives every saved value of the fixture game something to tell it apart from the start.
 void SetPlayedState(World& w) {
@@ -183,7 +174,7 @@ TEST(SaveAndRestore, SaveNamesBecomeFilesOrAreRefused) {
     EXPECT_EQ(f.TakeOutput(), kSavePrompt + c.shown) << c.typed;
     std::set<std::string> expected = {"TEST.D$$"};
     if (*c.file) expected.insert(c.file);
-    EXPECT_EQ(FilesIn(f.dir()), expected) << c.typed;
+    EXPECT_EQ(f.FileNames(), expected) << c.typed;
     EXPECT_EQ(f.state().saveCount, *c.file ? 1 : 0) << c.typed;
   }
 }
@@ -205,29 +196,29 @@ TEST(SaveAndRestore, RestoreRefusesTheSameNamesAndEndsSilentlyOnEnter) {
 TEST(SaveAndRestore, AnExistingFileIsOverwrittenOnlyOnYes) {
   SaveFixture f("castle\ncastle\nn\ncastle\nyes\n");
   SaveGame(f.game());
-  const std::string first = f.dir().Read("CASTLE.$AV");
+  const std::string first = f.Read("CASTLE.$AV");
   f.TakeOutput();
   f.state().variables[0] = 99;
 
   SaveGame(f.game());
   EXPECT_EQ(f.TakeOutput(), kSavePrompt + "CASTLE\nFile exists. Overwrite (y/n)?N\n");
-  EXPECT_EQ(f.dir().Read("CASTLE.$AV"), first);
+  EXPECT_EQ(f.Read("CASTLE.$AV"), first);
   EXPECT_EQ(f.state().saveCount, 1);
 
   SaveGame(f.game());
   EXPECT_EQ(f.TakeOutput(), kSavePrompt + "CASTLE\nFile exists. Overwrite (y/n)?YES\n");
   EXPECT_EQ(f.state().saveCount, 2);
-  EXPECT_EQ(f.dir().Read("CASTLE.$AV"), f.Snapshot());
-  EXPECT_EQ(FilesIn(f.dir()), (std::set<std::string>{"TEST.D$$", "CASTLE.$AV"}));
+  EXPECT_EQ(f.Read("CASTLE.$AV"), f.Snapshot());
+  EXPECT_EQ(f.FileNames(), (std::set<std::string>{"TEST.D$$", "CASTLE.$AV"}));
 }
 
 TEST(SaveAndRestore, TheListingShowsTheFirstThirtyOneNamesSorted) {
   SaveFixture f("\n");
-  for (int i = 34; i >= 0; --i) f.dir().Write((i < 10 ? "S0" : "S") + std::to_string(i) + ".$AV", "x");
-  f.dir().Write("notes.txt", "x");
-  f.dir().Write(".HIDDEN.$AV", "x");
-  f.dir().Write("b.$av", "x");  // any case: found as the game finds its files
-  std::filesystem::create_directory(f.dir().path() / "DIR.$AV");
+  for (int i = 34; i >= 0; --i) f.Write((i < 10 ? "S0" : "S") + std::to_string(i) + ".$AV", "x");
+  f.Write("notes.txt", "x");
+  f.Write(".HIDDEN.$AV", "x");
+  f.Write("b.$av", "x");  // any case: found as the game finds its files
+  f.test().memory().AddDirectory(f.test().PathOf("DIR.$AV"));
 
   RestoreGame(f.game());
 

@@ -1,5 +1,7 @@
 #include "support/description_file.h"
 
+#include <gtest/gtest.h>
+
 #include "world/record_layout.h"
 
 namespace quelm::testing {
@@ -18,16 +20,16 @@ void DescriptionTexts::Append(const std::string& line) {
   ++records_;
 }
 
-void DescriptionTexts::OpenFor(Game& game, const TempDir* dir) {
-  const TempDir& into = dir ? *dir : ownDir_;
-  into.Write("TEST.D$$", bytes_);
-  game.descriptions.Open(game.files, (into.path() / "TEST.D$$").string(), "TEST.D$$");
+void DescriptionTexts::OpenFor(Game& game) {
+  const std::string path = JoinPath(game.directory.path(), "TEST.D$$");
+  ASSERT_EQ(game.files.WriteFileAtomically(path, bytes_), WriteOutcome::Written) << path;
+  game.descriptions.Open(game.files, path, "TEST.D$$");
 }
 
-void OpenDescriptions(Game& game, const TempDir& dir, const std::vector<std::string>& lines) {
+void OpenDescriptions(Game& game, const std::vector<std::string>& lines) {
   DescriptionTexts texts;
   for (const std::string& line : lines) texts.Add({line});
-  texts.OpenFor(game, &dir);
+  texts.OpenFor(game);
 }
 
 }  // namespace quelm::testing

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "game/game.h"
-#include "support/temp_dir.h"
 
 namespace quelm::testing {
 
@@ -18,19 +17,18 @@ class DescriptionTexts {
 
   // Adds a text of these lines and returns its reference.
   DescriptionRef Add(std::initializer_list<std::string> lines);
-  // Writes the file into dir (a directory of its own when none is given) and opens it as the
-  // game's description file.
-  void OpenFor(Game& game, const TempDir* dir = nullptr);
+  // Writes the file as TEST.D$$ into the game's directory, through the game's file system, and
+  // opens it as the game's description file.
+  void OpenFor(Game& game);
 
  private:
   void Append(const std::string& line);
 
-  TempDir ownDir_;
   std::string bytes_;
   int records_ = 0;
 };
 
-// The lines as one text from record 1, written into dir and opened.
-void OpenDescriptions(Game& game, const TempDir& dir, const std::vector<std::string>& lines);
+// The lines as one text each from record 1, written and opened.
+void OpenDescriptions(Game& game, const std::vector<std::string>& lines);
 
 }  // namespace quelm::testing

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "gamefile/game_builder.h"
 
 namespace quelm::testing {
 
-PlayedGame::PlayedGame(const nlohmann::json& game) {
+PlayedGame::PlayedGame(const std::string& json) {
+  const auto game = nlohmann::json::parse(json);
   baseName_ = game.value("name", "GAME");
   auto error = gamefile::BuildGame(game, dir_.str());
   EXPECT_FALSE(error.has_value()) << *error;
@@ -30,7 +33,6 @@ std::string AfterStartUp(const std::string& screen) {
   const std::size_t at = screen.find(marker);
   return at == std::string::npos ? screen : screen.substr(at + marker.size());
 }
-
 
 std::string Prompt(const std::string& typed) { return "\nWhat Now? " + typed + "\n\n"; }
 

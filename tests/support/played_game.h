@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -14,8 +12,8 @@ namespace quelm::testing {
 
 class PlayedGame {
  public:
-  // Builds the game; a JSON the builder refuses fails the test that made it.
-  explicit PlayedGame(const nlohmann::json& game);
+  // Builds the game from its JSON text; a JSON the builder refuses fails the test that made it.
+  explicit PlayedGame(const std::string& json);
 
   // Plays the typed lines (each ended by "\n"); extra arguments stand after the game's name.
   ProgramRun Play(const std::string& input, const std::vector<std::string>& switches = {}) const;

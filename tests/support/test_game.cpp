@@ -1,17 +1,39 @@
 #include "support/test_game.h"
 
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "gamefile/game_builder.h"
+#include "world/loader.h"
+
 namespace quelm::testing {
 
-FileSystem& TestDisk() {
-  static DiskFileSystem disk;
-  return disk;
+TestGame::TestGame(const TestGameSetup& setup)
+    : input_(setup.input),
+      console_(input_, output_, /*inputIsTerminal=*/false),
+      printer_(setup.files ? *setup.files : memory_),
+      game_(setup.console ? *setup.console : console_, printer_, setup.files ? *setup.files : memory_) {
+  memory_.AddDirectory(setup.directory);
+  game_.directory = GameDirectory(game_.files, setup.directory);
+  if (!setup.json.empty()) Load(setup.json);
 }
 
-TestGame::TestGame(const std::string& input, FileSystem& files)
-    : input_(input),
-      console_(input_, output_, /*inputIsTerminal=*/false),
-      printer_(files),
-      game_(console_, printer_, files) {}
+// Compiles the game into its directory and reads it in; the random numbers are those of the
+// played tests' seed.
+void TestGame::Load(const std::string& json) {
+  const gamefile::CompileResult compiled =
+      gamefile::CompileGame(nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false));
+  ASSERT_TRUE(compiled.ok()) << compiled.error;
+  for (const gamefile::GameFile& file : compiled.files) {
+    ASSERT_EQ(game_.files.WriteFileAtomically(PathOf(file.name), file.bytes), WriteOutcome::Written) << file.name;
+  }
+  game_.baseName = compiled.baseName;
+  game_.datFileName = compiled.baseName + ".DAT";
+  const auto problem = ReadGameFiles(game_.directory, game_.baseName, game_.world, game_.descriptions);
+  EXPECT_FALSE(problem.has_value()) << problem->file << ": " << problem->problem;
+  game_.randomEngine.seed(1);
+}
 
 std::string TestGame::TakeOutput() {
   std::string text = output_.str();

@@ -179,7 +179,8 @@ TEST(DoorRefusalTest, GoesToTheScreenButNeverToThePrinter) {
   std::ostringstream screen;
   PlainConsole console(in, screen, /*inputIsTerminal=*/false);
   RecordingPrinter printer;
-  Game game(console, printer, TestDisk());
+  MemoryFileSystem files;
+  Game game(console, printer, files);
   game.world.state.lastRoom = 2;
   game.world.state.currentRoom = 2;
   game.out.transcriptOn = true;

@@ -4,6 +4,7 @@
 // start-up.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "support/played_game.h"
 
@@ -53,19 +54,19 @@ json Vault() {
   })");
 }
 
-const std::string kHall =
+const std::string kDoorHall =
     "A bare hall with a heavy door.\n  an oak chest \n  a rusty lever \n  a wooden sign \n"
     "  A loyal dog wags its tail.\n";
-const std::string kStart = "\n\n" + kHall;
+const std::string kDoorStart = "\n\n" + kDoorHall;
 const std::string kPitchBlack = "It is pitch black. You can see nothing, not even your hands.\n";
 
 
 TEST(DoorsAndHandlingPlayed, TheHallsDoorAndTheLockedChest) {
-  PlayedGame game(Vault());
+  PlayedGame game(Vault().dump());
   EXPECT_EQ(game.PlayAfterStartUp("open door\nexamine door\nunlock chest on key then n\nunlock chest with key\n"
                                   "lock chest with key\nopen chest\nopen chest with key\nexamine chest\n"
                                   "close chest and lock chest with key\n"),
-            kStart + Prompt("OPEN DOOR") + "You try your best, but the door won't open!\n" +
+            kDoorStart + Prompt("OPEN DOOR") + "You try your best, but the door won't open!\n" +
                 Prompt("EXAMINE DOOR") + "It looks like a solid, locked door.\n" +
                 // The refusal drops the rest of the line: the player does not go north.
                 Prompt("UNLOCK CHEST ON KEY THEN N") +
@@ -82,27 +83,27 @@ TEST(DoorsAndHandlingPlayed, TheHallsDoorAndTheLockedChest) {
 }
 
 TEST(DoorsAndHandlingPlayed, ReadingShowsTheTextOrDescribes) {
-  PlayedGame game(Vault());
+  PlayedGame game(Vault().dump());
   EXPECT_EQ(game.PlayAfterStartUp("read sign\nread lever\n"),
-            kStart + Prompt("READ SIGN") + "KEEP OUT\n" + Prompt("READ LEVER") +
+            kDoorStart + Prompt("READ SIGN") + "KEEP OUT\n" + Prompt("READ LEVER") +
                 "It is somewhat difficult to read the lever...let me try to describe it.\na rusty lever\n" + kLastPrompt +
                 ScoreReport(1, 3, 2, 0, 0));
 }
 
 TEST(DoorsAndHandlingPlayed, TheLeverAndTheMagicWordMoveThePlayerAndTheDog) {
-  PlayedGame game(Vault());
+  PlayedGame game(Vault().dump());
   // The hall was seen before, but the magic word shows it in full again.
   EXPECT_EQ(game.PlayAfterStartUp("turn lever\nxyzzy\nxyzzy\n"),
-            kStart + Prompt("TURN LEVER") + "You slide down a chute!\nA deep pit.\n  A loyal dog wags its tail.\n" +
-                Prompt("XYZZY") + kHall +
+            kDoorStart + Prompt("TURN LEVER") + "You slide down a chute!\nA deep pit.\n  A loyal dog wags its tail.\n" +
+                Prompt("XYZZY") + kDoorHall +
                 Prompt("XYZZY") + "\"XYZZY\" is a great word, but it doesn't seems to have any effect here.\n" +
                 kLastPrompt + ScoreReport(2, 3, 3, 0, 0));
 }
 
 TEST(DoorsAndHandlingPlayed, ALampInTheDarkCellar) {
-  PlayedGame game(Vault());
+  PlayedGame game(Vault().dump());
   EXPECT_EQ(game.PlayAfterStartUp("n\nexamine lamp\nturn on lamp\nlook\nturn lamp\nlight lamp\n"),
-            kStart + Prompt("N") + kPitchBlack + Prompt("EXAMINE LAMP") +
+            kDoorStart + Prompt("N") + kPitchBlack + Prompt("EXAMINE LAMP") +
                 "It is pitch black.  You can examine nothing, not even your hands.\n" + kPitchBlack +
                 Prompt("TURN ON LAMP") + "The lamp is now on!\n" +  // lit now: no darkness message
                 Prompt("LOOK") + "A damp cellar.\n  A loyal dog wags its tail.\n" +
@@ -111,9 +112,9 @@ TEST(DoorsAndHandlingPlayed, ALampInTheDarkCellar) {
 }
 
 TEST(DoorsAndHandlingPlayed, APoisonousMealKillsAtTheEndOfTheTurn) {
-  PlayedGame game(Vault());
+  PlayedGame game(Vault().dump());
   EXPECT_EQ(game.PlayAfterStartUp("eat all then n\n"),
-            kStart + Prompt("EAT ALL THEN N") +
+            kDoorStart + Prompt("EAT ALL THEN N") +
                 "The cake slides down your throat, and your stomach quickly is full.\n"
                 "The mushroom slides down your throat, and your stomach quickly is full.\n"
                 "After only a moment, you begin to sense a bitter taste,\n"

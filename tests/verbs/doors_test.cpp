@@ -71,7 +71,7 @@ class DoorsTest : public ::testing::Test {
   TestGame t;
 };
 
-struct Case {
+struct DoorCase {
   const char* verb;
   const char* noun;
   const char* preposition;
@@ -80,7 +80,7 @@ struct Case {
 };
 
 TEST_F(DoorsTest, TheRoomsDoorsAnswerByItsDoorFlagAndChangeNothing) {
-  const Case withDoor[] = {
+  const DoorCase withDoor[] = {
       {"OPEN", "DOOR", "", "", "You try your best, but the door won't open!\n"},
       {"OPEN", "DOORS", "WITH", "KEY", "You try your best, but the door won't open!\n"},
       {"CLOSE", "DOOR", "", "", "The door is already closed!\n"},
@@ -88,19 +88,19 @@ TEST_F(DoorsTest, TheRoomsDoorsAnswerByItsDoorFlagAndChangeNothing) {
       {"LOCK", "DOOR", "", "", "The door is already locked!\n"},  // before the missing WITH
       {"UNLOCK", "DOOR", "WITH", "KEY", "Nice try, but you can't seem to unlock the door.\n"},
   };
-  const Case withoutDoor[] = {
+  const DoorCase withoutDoor[] = {
       {"OPEN", "DOOR", "", "", "Open what door? There isn't any closed door here!\n"},
       {"CLOSE", "DOORS", "", "", "None of the doors here seem to be closable!\n"},
       {"LOCK", "DOOR", "WITH", "KEY", "You can't lock these doors!\n"},
       {"UNLOCK", "DOORS", "", "", "All the doors here are already open!\n"},
   };
   t.world().Room(2).hasDoor = true;
-  for (const Case& c : withDoor) {
+  for (const DoorCase& c : withDoor) {
     EXPECT_EQ(Sentence(t, c.verb, c.noun, c.preposition, c.object), c.expected) << c.verb << " " << c.noun;
     EXPECT_FALSE(ParseError()) << c.verb;
   }
   t.world().Room(2).hasDoor = false;
-  for (const Case& c : withoutDoor) {
+  for (const DoorCase& c : withoutDoor) {
     EXPECT_EQ(Sentence(t, c.verb, c.noun, c.preposition, c.object), c.expected) << c.verb << " " << c.noun;
   }
   EXPECT_FALSE(Noun(kDoor).isOpen);  // the door noun in the other room was not touched
@@ -118,7 +118,7 @@ TEST_F(DoorsTest, ADoorNounLyingInTheRoomIsHandledLikeAnyNoun) {
 
 TEST_F(DoorsTest, OpenRefusesInItsOrder) {
   MoveAway({kSafe});
-  const Case cases[] = {
+  const DoorCase cases[] = {
       {"OPEN", "CHEST", "IN", "KEY", "I'm not sure what you mean by that.\n"},
       {"OPEN", "BARREL", "WITH", "XYZZY", "There is no  barrel here.\n"},
       {"OPEN", "SAFE", "", "", "There is no steel safe here.\n"},
@@ -132,7 +132,7 @@ TEST_F(DoorsTest, OpenRefusesInItsOrder) {
       {"OPEN", "CHEST", "WITH", "BONE", "You can't open the chest with the bone!\n"},
       {"OPEN", "CHEST", "WITH", "PEBBLE", "You can't open the chest with the pebble!\n"},
   };
-  for (const Case& c : cases) {
+  for (const DoorCase& c : cases) {
     EXPECT_EQ(Sentence(t, c.verb, c.noun, c.preposition, c.object), c.expected) << c.noun << " " << c.object;
   }
   EXPECT_TRUE(Noun(kChest).isLocked);

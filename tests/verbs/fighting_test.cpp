@@ -7,7 +7,6 @@
 namespace quelm::testing {
 namespace {
 
-constexpr const char* kOneAtATime = "Not everything at once - one at a time!\n";
 constexpr const char* kNoCreatureToShoot =
     "It would really make more sense to specify some living\ncreature. Hostility really requires a target of some sort.\n";
 

@@ -107,7 +107,7 @@ class HandlingTest : public ::testing::Test {
   DescriptionTexts texts;
 };
 
-struct Case {
+struct HandlingCase {
   const char* verb;
   const char* noun;
   std::string expected;
@@ -115,7 +115,7 @@ struct Case {
 
 TEST_F(HandlingTest, EachVerbAnswersForThingsWithAndWithoutItsFlag) {
   t.world().Room(2).specialDestination = 0;
-  const Case cases[] = {
+  const HandlingCase cases[] = {
       {"TURN", "XYZZY", "I see no xyzzy here.\n"},
       {"TURN", "TROLL", "I don't know how to turn the troll\n"},
       {"TURN", "CRANK", "The crank creaks round.\n\n"},
@@ -137,7 +137,7 @@ TEST_F(HandlingTest, EachVerbAnswersForThingsWithAndWithoutItsFlag) {
       {"PLAY", "STATUE", "You play with the statue for a while. Nothing significant happens.\n"},
       {"CHANGE_LOCATIONS", "XYZZY", "I see no xyzzy here.\n"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Sentence(t, c.verb, c.noun), c.expected) << c.verb << " " << c.noun;
+  for (const HandlingCase& c : cases) EXPECT_EQ(Sentence(t, c.verb, c.noun), c.expected) << c.verb << " " << c.noun;
   EXPECT_EQ(CurrentRoom(), 2);
 }
 
@@ -173,13 +173,13 @@ TEST_F(HandlingTest, PlayAndChangeLocationsTakeTheObjectWhenTheNounNamesNothing)
 }
 
 TEST_F(HandlingTest, PushingACreatureByItsGenderAndTemper) {
-  const Case cases[] = {
+  const HandlingCase cases[] = {
       {"PUSH", "TROLL", "The troll growls and snaps at your hand as you reach toward it.\n"},
       {"PUSH", "DOG", "The dog makes a pleasant sound as you pat it gently on the head.\n"},
       {"PUSH", "OGRE", "The ogre scowls and pushes your hand away as you reach toward him.\n"},
       {"PUSH", "NYMPH", "The nymph smiles as your hand touches her.\n"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Sentence(t, c.verb, c.noun), c.expected) << c.noun;
+  for (const HandlingCase& c : cases) EXPECT_EQ(Sentence(t, c.verb, c.noun), c.expected) << c.noun;
   t.world().Creature(kNymph).isHostile = true;
   EXPECT_EQ(Sentence(t, "PUSH", "NYMPH"), "The nymph scowls and pushes your hand away as you reach toward her.\n");
   t.world().Creature(kDog).gender = 7;  // no gender of the tables: a thing
@@ -264,7 +264,7 @@ TEST_F(HandlingTest, TurningALightSourceOnAndOffAndTheVerbsOwnWords) {
   t.world().Room(2).lightRequirement = 1;
   EXPECT_EQ(Sentence(t, "TURN", "LAMP", "ON", "LAMP"), "The lamp is now on!\n");
   EXPECT_TRUE(t.world().RoomIsLit());
-  const Case cases[] = {
+  const HandlingCase cases[] = {
       {"LIGHT", "LAMP", "The lamp is already lit!\n"},
       {"TURN", "LAMP", "The lamp is now off!\n"},
       {"TURN", "LAMP", "The lamp is not even on!\n"},
@@ -275,7 +275,7 @@ TEST_F(HandlingTest, TurningALightSourceOnAndOffAndTheVerbsOwnWords) {
       {"EXTINGUISH", "NYMPH", "Sorry, I don't know how to do that with the nymph\n"},
       {"LIGHT", "XYZZY", "Sorry, I don't know how to do that with the xyzzy\n"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Sentence(t, c.verb, c.noun), c.expected) << c.verb << " " << c.noun;
+  for (const HandlingCase& c : cases) EXPECT_EQ(Sentence(t, c.verb, c.noun), c.expected) << c.verb << " " << c.noun;
   EXPECT_FALSE(t.world().RoomIsLit());
   Noun(kLamp).isPlural = true;
   EXPECT_EQ(Sentence(t, "TURN", "LAMP", "ON", "LAMP"), "The lamp are now on!\n");
@@ -324,7 +324,7 @@ TEST_F(HandlingTest, APoisonousMealKillsThePlayer) {
 }
 
 TEST_F(HandlingTest, EatAndDrinkRefuseWhatIsNotFoodOrNotHere) {
-  const Case cases[] = {
+  const HandlingCase cases[] = {
       {"EAT", "TROLL", "Eat the troll?  You must be kidding!\n"},
       {"EAT", "WATER", "Eat the water?  You must be kidding!\n"},
       {"DRINK", "STATUE", "You must be joking about drinking the statue!\n"},
@@ -334,7 +334,7 @@ TEST_F(HandlingTest, EatAndDrinkRefuseWhatIsNotFoodOrNotHere) {
       {"DRINK", "XYZZY", "The xyzzy is not here to drink.\n"},
       {"DRINK", "BEANS", "The beans is not here to drink.\n"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Sentence(t, c.verb, c.noun), c.expected) << c.verb << " " << c.noun;
+  for (const HandlingCase& c : cases) EXPECT_EQ(Sentence(t, c.verb, c.noun), c.expected) << c.verb << " " << c.noun;
 }
 
 TEST_F(HandlingTest, EatAndDrinkAllTakeEveryPresentNounInTurn) {
@@ -355,7 +355,7 @@ TEST_F(HandlingTest, ANounNamedAllIsEatenOnce) {
 }
 
 TEST_F(HandlingTest, ReadShowsTheTextOrDescribesTheThing) {
-  const Case cases[] = {
+  const HandlingCase cases[] = {
       {"READ", "ALL", "Not everything at once - one at a time!\n"},
       {"READ", "BOOK", "Chapter one:\nIt was a dark and stormy night.\n"},
       {"READ", "COINS", "It is somewhat difficult to read the coins...let me try to describe them.\n"
@@ -366,11 +366,11 @@ TEST_F(HandlingTest, ReadShowsTheTextOrDescribesTheThing) {
       {"READ", "BEANS", "The beans are not here -- which makes them difficult to read!\n"},
       {"READ", "XYZZY", "The xyzzy is not here -- which makes it difficult to read!\n"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Sentence(t, c.verb, c.noun), c.expected) << c.noun;
+  for (const HandlingCase& c : cases) EXPECT_EQ(Sentence(t, c.verb, c.noun), c.expected) << c.noun;
 }
 
 TEST_F(HandlingTest, ExamineDescribesDoorsNounsAndCreatures) {
-  const Case cases[] = {
+  const HandlingCase cases[] = {
       {"EXAMINE", "ALL", "Not everything at once! Pick one thing at a time!\n"},
       {"EXAMINE", "DOOR", "The doors here all look pretty much like doors.\n"},
       {"EXAMINE", "DOORS", "I see no doors here.\n"},
@@ -381,7 +381,7 @@ TEST_F(HandlingTest, ExamineDescribesDoorsNounsAndCreatures) {
       {"EXAMINE", "NYMPH", "A nymph dances in the light.\n"},
       {"EXAMINE", "GUARD", "The guard isn't here.\n"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Sentence(t, c.verb, c.noun), c.expected) << c.noun;
+  for (const HandlingCase& c : cases) EXPECT_EQ(Sentence(t, c.verb, c.noun), c.expected) << c.noun;
   t.world().Room(2).hasDoor = true;
   EXPECT_EQ(Sentence(t, "EXAMINE", "DOOR"), "It looks like a solid, locked door.\n");
   // A noun named DOOR in the room is examined like any other.

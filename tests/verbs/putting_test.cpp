@@ -7,7 +7,6 @@
 namespace quelm::testing {
 namespace {
 
-constexpr const char* kOneAtATime = "Not everything at once - one at a time!\n";
 
 // The hall (2) holds an oak table, an open box (size 6) and a closed chest; the player carries a
 // brass lamp and a gold coin (size 5) and wears a red hat; a troll stands in the hall.

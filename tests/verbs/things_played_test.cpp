@@ -2,6 +2,7 @@
 // whole screen text after start-up compared.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "support/played_game.h"
 
@@ -51,7 +52,7 @@ const std::string kVault = "A cold vault.\n  a golden crown \n  an old gun \n  A
 const std::string kStart = "\n\n" + kHall;
 
 TEST(ThingsPlayed, TakingAllWearingPlacingAndAPutThatIsNotUnderstood) {
-  PlayedGame game(Things());
+  PlayedGame game(Things().dump());
   EXPECT_EQ(game.PlayAfterStartUp("get all\ni\nwear hat\nput lamp on table\nlook\nput box over table and look\n"
                                   "inventory\n"),
             kStart + Prompt("GET ALL") +
@@ -71,14 +72,14 @@ TEST(ThingsPlayed, TakingAllWearingPlacingAndAPutThatIsNotUnderstood) {
 }
 
 TEST(ThingsPlayed, TakingTheCrownWinsAtTheEndOfTheTurn) {
-  PlayedGame game(Things());
+  PlayedGame game(Things().dump());
   EXPECT_EQ(game.PlayAfterStartUp("n\nget crown and s\n"),
             kStart + Prompt("N") + kVault + Prompt("GET CROWN AND S") + "You are now carrying the golden crown.\n" +
                 "\n*** Congratulations. You have won the game. ***\n\n" + ScoreReport(2, 2, 2, 0, 0));
 }
 
 TEST(ThingsPlayed, ShotsAndBareHandsUseUpTheTrollsPatience) {
-  PlayedGame game(Things());
+  PlayedGame game(Things().dump());
   EXPECT_EQ(game.PlayAfterStartUp("n\nshoot troll with gun\nfire gun at troll\nkill troll\n"),
             kStart + Prompt("N") + kVault + Prompt("SHOOT TROLL WITH GUN") +
                 "You reach down to get the gun.  You fumble and almost drop it.\n"
@@ -100,7 +101,7 @@ TEST(ThingsPlayed, ShotsAndBareHandsUseUpTheTrollsPatience) {
 TEST(ThingsPlayed, TheKillingNounThrownClearsTheWay) {
   json things = Things();
   things["creatures"][0]["killingNoun"] = "lamp";
-  PlayedGame game(things);
+  PlayedGame game(things.dump());
   EXPECT_EQ(game.PlayAfterStartUp("get lamp\nn\nthrow lamp at troll\nget crown\n"),
             kStart + Prompt("GET LAMP") + "You are now carrying the brass lamp.\n" +  //
                 Prompt("N") + kVault + Prompt("THROW LAMP AT TROLL") +

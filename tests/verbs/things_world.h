@@ -13,6 +13,9 @@
 
 namespace quelm::testing {
 
+// The answer to ALL where one thing is meant.
+inline constexpr const char* kOneAtATime = "Not everything at once - one at a time!\n";
+
 class ThingsWorld : public ::testing::Test {
  protected:
   void SetUp() override {

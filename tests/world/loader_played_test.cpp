@@ -2,10 +2,12 @@
 // naming it and exit code 1, never a crash or a hang.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <sstream>
 
+#include "base/disk_file_system.h"
 #include "support/played_game.h"
 #include "support/test_game.h"
 #include "world/loader.h"
@@ -40,10 +42,11 @@ json SmallGame() {
 }
 
 TEST(ReadGameFiles, FillsTheWorldAndGameState) {
-  PlayedGame built(SmallGame());
+  PlayedGame built(SmallGame().dump());
+  DiskFileSystem disk;
   World world;
   DescriptionFile descriptions;
-  auto error = ReadGameFiles(GameDirectory(testing::TestDisk(), built.dir().str()), "CAVE", world, descriptions);
+  auto error = ReadGameFiles(GameDirectory(disk, built.dir().str()), "CAVE", world, descriptions);
   ASSERT_FALSE(error) << error->file << ": " << error->problem;
   const GameState& s = world.state;
   EXPECT_EQ(s.startRoom, 2);
@@ -87,12 +90,13 @@ TEST(ReadGameFiles, NoCreaturesAndNoCommandsNeedNoFiles) {
   json game = SmallGame();
   game.erase("creatures");
   game.erase("commands");
-  PlayedGame built(game);
+  PlayedGame built(game.dump());
   EXPECT_FALSE(std::filesystem::exists(built.dir().path() / "CAVE.DA4"));
   EXPECT_FALSE(std::filesystem::exists(built.dir().path() / "CAVE.DA5"));
+  DiskFileSystem disk;
   World world;
   DescriptionFile descriptions;
-  EXPECT_FALSE(ReadGameFiles(GameDirectory(testing::TestDisk(), built.dir().str()), "CAVE", world, descriptions));
+  EXPECT_FALSE(ReadGameFiles(GameDirectory(disk, built.dir().str()), "CAVE", world, descriptions));
   EXPECT_EQ(world.state.lastCreature, 0);
   EXPECT_FALSE(world.state.commandsPresent);
 }
@@ -122,7 +126,7 @@ class BrokenGame : public ::testing::TestWithParam<Breakage> {};
 
 TEST_P(BrokenGame, StopsWithAMessageNamingTheFile) {
   const Breakage& b = GetParam();
-  PlayedGame built(SmallGame());
+  PlayedGame built(SmallGame().dump());
   b.breakIt(built);
   auto run = built.Play("look\n");
   EXPECT_EQ(run.exitCode, 1);
@@ -184,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(BrokenGame, ARandomlyDamagedGameNeverCrashesOrHangs) {
-  PlayedGame built(SmallGame());
+  PlayedGame built(SmallGame().dump());
   const std::string original = built.dir().Read("CAVE.DA2");
   unsigned seed = 12345;
   for (int round = 0; round < 20; ++round) {

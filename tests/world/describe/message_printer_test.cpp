@@ -12,7 +12,6 @@ namespace {
 
 
 using testing::OpenDescriptions;
-using testing::TempDir;
 using testing::TestGame;
 
 // Message 1 is the one line given to Print; the world has a lamp (300) and a troll (500).
@@ -28,13 +27,12 @@ class Placeholders : public ::testing::Test {
   }
 
   std::string Print(const std::string& line) {
-    OpenDescriptions(t.game(), dir, {line});
+    OpenDescriptions(t.game(), {line});
     t.world().messages[1] = DescriptionRef{1, 1};
     PrintText(t.game(), "MESSAGE", 1);
     return t.TakeOutput();
   }
 
-  TempDir dir;
   TestGame t;
 };
 
@@ -86,8 +84,7 @@ TEST_F(Placeholders, AWordThatHoldsItsOwnPlaceholderDoesNotLoop) {
 TEST(PrintText, DescriptionsOfLastResort) {
   TestGame t;
   t.SetUpWorld(3, 300, 500);
-  TempDir dir;
-  OpenDescriptions(t.game(), dir, {});
+  OpenDescriptions(t.game(), {});
   t.world().Noun(300).shortDescription = "a wooden box";
   t.world().Creature(500).shortDescription = "a troll";
   t.world().NounTextRefs(300).push = DescriptionRef{0, 4};  // no text, whatever the count
@@ -107,8 +104,7 @@ TEST(PrintText, DescriptionsOfLastResort) {
 TEST(PrintText, AnOpenContainerListsItsContents) {
   TestGame t;
   t.SetUpWorld(3, 302, 0);
-  TempDir dir;
-  OpenDescriptions(t.game(), dir, {"A sturdy box."});
+  OpenDescriptions(t.game(), {"A sturdy box."});
   World& w = t.world();
   w.Noun(300).name = "BOX";
   w.Noun(300).isOpen = true;
@@ -128,7 +124,6 @@ TEST(PrintText, AnOpenContainerListsItsContents) {
 TEST(PrintText, LongTextsPauseBeforeTheirTwentySecondLine) {
   TestGame t("\n");
   t.SetUpWorld(3, 299, 0);
-  TempDir dir;
   std::vector<std::string> lines;
   std::string expected;
   for (int i = 1; i <= 30; ++i) {
@@ -136,7 +131,7 @@ TEST(PrintText, LongTextsPauseBeforeTheirTwentySecondLine) {
     if (i == 22) expected += "\n                    -- Hit <RETURN> to continue --\n\n";
     expected += "line " + std::to_string(i) + "\n";
   }
-  OpenDescriptions(t.game(), dir, lines);
+  OpenDescriptions(t.game(), lines);
   t.world().messages[3] = DescriptionRef{1, 30};
   t.game().out.page.Reset();
   PrintText(t.game(), "MESSAGE", 3);
@@ -147,8 +142,7 @@ TEST(PrintText, LongTextsPauseBeforeTheirTwentySecondLine) {
 TEST(PrintText, PausingAtTheEndOfInputEndsTheGame) {
   TestGame t("");
   t.SetUpWorld(3, 299, 0);
-  TempDir dir;
-  OpenDescriptions(t.game(), dir, {"x"});
+  OpenDescriptions(t.game(), {"x"});
   t.world().messages[3] = DescriptionRef{1, 1};
   t.game().out.page.Reset(21);
   EXPECT_THROW(PrintText(t.game(), "MESSAGE", 3), GameEnd);
@@ -157,8 +151,7 @@ TEST(PrintText, PausingAtTheEndOfInputEndsTheGame) {
 TEST(PrintText, AReferenceBeyondTheFileEndsTheRunNamingTheFile) {
   TestGame t;
   t.SetUpWorld(3, 299, 0);
-  TempDir dir;
-  OpenDescriptions(t.game(), dir, {"only line"});
+  OpenDescriptions(t.game(), {"only line"});
   t.world().messages[2] = DescriptionRef{1, 5};
   try {
     PrintText(t.game(), "MESSAGE", 2);

@@ -11,7 +11,6 @@ namespace quelm {
 namespace {
 
 using testing::OpenDescriptions;
-using testing::TempDir;
 using testing::TestGame;
 
 // Room 2 "Hall" (lit, with a description), room 3 "Cellar" (dark, needs any light); an open box
@@ -20,7 +19,7 @@ class RoomDescription : public ::testing::Test {
  protected:
   void SetUp() override {
     t.SetUpWorld(3, 304, 500);
-    OpenDescriptions(t.game(), dir, {"A plain hall.", "A damp cellar."});
+    OpenDescriptions(t.game(), {"A plain hall.", "A damp cellar."});
     World& w = t.world();
     w.Room(2).name = "Hall";
     w.Room(3).name = "Cellar";
@@ -56,7 +55,6 @@ class RoomDescription : public ::testing::Test {
     return t.TakeOutput();
   }
 
-  TempDir dir;
   TestGame t;
 };
 

@@ -101,6 +101,7 @@ std::unique_ptr<AppendFile> MemoryFileSystem::OpenForAppend(const std::string& p
 }
 
 bool MemoryFileSystem::RemoveFile(const std::string& path) {
+  if (IsDirectory(path)) return false;
   files_.erase(Normalised(path));
   return true;
 }

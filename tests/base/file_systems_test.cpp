@@ -150,6 +150,16 @@ TYPED_TEST(FileSystemContract, AppendsToNewAndOldFiles) {
   EXPECT_EQ(files.OpenForAppend(this->Path("SUB")), nullptr);
 }
 
+TYPED_TEST(FileSystemContract, RemovesOrdinaryFilesOnly) {
+  FileSystem& files = this->files();
+  EXPECT_TRUE(files.RemoveFile(this->Path("HALL.DA1")));
+  EXPECT_EQ(files.ReadFile(this->Path("HALL.DA1"), 100), std::nullopt);
+  EXPECT_EQ(this->Listing(), (std::vector<std::string>{"Notes.txt", "hall.da2"}));
+  EXPECT_TRUE(files.RemoveFile(this->Path("HALL.DA1"))) << "a file that is not there is gone";
+  EXPECT_FALSE(files.RemoveFile(this->Path("SUB")));
+  EXPECT_TRUE(files.IsDirectory(this->Path("SUB")));
+}
+
 TEST(MemoryFileSystem, FailingWritesLeaveTheOldFile) {
   MemoryFileSystem files;
   files.PutFile("/game/GAME.$AV", "old");

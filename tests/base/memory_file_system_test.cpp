@@ -1,6 +1,5 @@
 // The files the browser keeps in memory: directories come with their files, "./NAME" is NAME,
-// records are counted whole, nothing is written outside a directory that exists, and a removed
-// file is gone.
+// records are counted whole, and nothing is written outside a directory that exists.
 
 #include "base/memory_file_system.h"
 
@@ -60,16 +59,6 @@ TEST(MemoryFileSystem, WritesStayInsideDirectoriesThatExist) {
   EXPECT_TRUE(printer->Append("Hall"));
   EXPECT_EQ(*files.Content("QUELM.PRN"), "LOOK\r\nHall");
   EXPECT_EQ(files.appended, "QUELM.PRN:LOOK\r\n;QUELM.PRN:Hall;");
-}
-
-TEST(MemoryFileSystem, ARemovedFileIsGoneWhateverItsPathSays) {
-  MemoryFileSystem files;
-  files.PutFile("KEPT.$KG", "game");
-  files.PutFile("SAVE.$AV", "save");
-  EXPECT_TRUE(files.RemoveFile("./KEPT.$KG"));
-  EXPECT_EQ(files.Content("KEPT.$KG"), nullptr);
-  EXPECT_EQ(files.ListFiles("."), std::vector<std::string>{"SAVE.$AV"});
-  EXPECT_TRUE(files.RemoveFile("KEPT.$KG")) << "a file that is not there is gone";
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ std::set<std::string> FilesIn(const std::string& dir) {
 }
 
 TEST(KeptGame, TheNativePlayerWritesNothingAfterATurn) {
-  testing::PlayedGame game(nlohmann::json::parse(R"({
+  testing::PlayedGame game(R"({
     "name": "MEADOW",
     "rooms": [
       {"key": "meadow", "name": "Meadow", "description": ["A quiet meadow."], "exits": {"north": "den"}},
@@ -27,7 +27,7 @@ TEST(KeptGame, TheNativePlayerWritesNothingAfterATurn) {
     "nouns": [
       {"name": "COIN", "shortDescription": "a gold coin", "location": "meadow", "isMovable": true, "weight": 1, "size": 1}
     ]
-  })"));
+  })");
   const std::set<std::string> before = FilesIn(game.dir().str());
   EXPECT_EQ(game.Play("get coin\nn\n/undo\nn\n").exitCode, 0);
   EXPECT_EQ(FilesIn(game.dir().str()), before);

@@ -20,14 +20,13 @@
 namespace quelm {
 namespace {
 
-using nlohmann::json;
 using testing::PlayedGame;
 using testing::Prompt;
 
 // The Meadow, with a coin, leads north to a den, east to a winning garden and south to a pit
 // that kills; no lives to spare, so a death ends the game.
-json Meadow() {
-  return json::parse(R"({
+std::string KeptMeadow() {
+  return R"({
     "name": "MEADOW", "lives": 0,
     "rooms": [
       {"key": "meadow", "name": "Meadow", "description": ["A quiet meadow."],
@@ -40,7 +39,7 @@ json Meadow() {
       {"name": "COIN", "adjective": "GOLD", "shortDescription": "a gold coin", "location": "meadow", "points": 5,
        "isMovable": true, "weight": 1, "size": 1}
     ]
-  })");
+  })";
 }
 
 // One run in this process, as the browser's main runs the game (keeping it) or as the native one
@@ -81,7 +80,7 @@ class KeptGameComesBack : public ::testing::TestWithParam<ClosingCase> {};
 // Opened again, the game shows its room and goes on exactly as if it had never been closed.
 TEST_P(KeptGameComesBack, WhereItWasInPlaceOfTheOpening) {
   const ClosingCase& c = GetParam();
-  PlayedGame game(Meadow());
+  PlayedGame game(KeptMeadow());
   PlayInProcess(game, c.beforeClosing);
   ASSERT_TRUE(std::filesystem::exists(KeptFile(game)));
   const std::string after = "inventory\nscore\n";
@@ -107,7 +106,7 @@ struct EndingCase {
 class KeptGameEnds : public ::testing::TestWithParam<EndingCase> {};
 
 TEST_P(KeptGameEnds, LeavesNothingKept) {
-  PlayedGame game(Meadow());
+  PlayedGame game(KeptMeadow());
   PlayInProcess(game, "get coin\n");
   ASSERT_TRUE(std::filesystem::exists(KeptFile(game)));
   const std::string screen = PlayInProcess(game, "wait\n" + GetParam().ending);
@@ -131,7 +130,7 @@ class KeptGameRefused : public ::testing::TestWithParam<BadKeptCase> {};
 // Refused as RESTORE refuses a bad save, removed, and the game begins afresh.
 TEST_P(KeptGameRefused, IsRemovedAndANewGameBegins) {
   const BadKeptCase& c = GetParam();
-  PlayedGame game(Meadow());
+  PlayedGame game(KeptMeadow());
   { std::ofstream(KeptFile(game), std::ios::binary) << c.content; }
   EXPECT_EQ(PlayInProcess(game, ""), "\n" + c.refusal +
                                          "\nThe game you left could not be brought back, so a new one begins.\n"

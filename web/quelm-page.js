@@ -8,6 +8,8 @@
   const GAME_EXTENSIONS = ['DA1', 'DA2', 'DA3', 'DA4', 'DA5', 'D$$', 'TTL', 'INS'];
   const SHARED_FILES = ['ORDERFRM.ZOV'];
   const SAVE_EXTENSION = '.$AV';
+  // The game in progress, which the game keeps after every turn beside its saves (kept_game.h).
+  const KEPT_GAME = 'KEPT.$KG';
   const ANNOUNCED_KEPT = 30;
 
   // Keys that type a command, by the key's name: their PC scan codes.
@@ -15,6 +17,7 @@
     F1: 59, F2: 60, F3: 61, F4: 62, F5: 63, F6: 64, F7: 65, F8: 66, F9: 67, F10: 68,
     Home: 71, ArrowUp: 72, PageUp: 73, ArrowLeft: 75, ArrowRight: 77,
     End: 79, ArrowDown: 80, PageDown: 81, Insert: 82, Delete: 83,
+    Undo: 22,  // the player's undo (Alt+U, the Undo button): the game takes it as /UNDO
   };
   const PLAIN_KEYS = { Enter: 13, Backspace: 8, Escape: 27 };  // Tab stays the browser's, to move between controls
 
@@ -37,6 +40,7 @@
 
   // The key code of a key event, or null for a key the game does not take.
   function keyCodeOf(event) {
+    if (event.altKey && !event.ctrlKey && !event.metaKey && event.code === 'KeyU') return EXTENDED + SCAN_CODES.Undo;
     if (event.ctrlKey || event.metaKey || event.altKey) return null;
     if (event.key in SCAN_CODES) return EXTENDED + SCAN_CODES[event.key];
     if (event.key in PLAIN_KEYS) return PLAIN_KEYS[event.key];
@@ -120,7 +124,7 @@
     while (announcer.childElementCount > ANNOUNCED_KEPT) announcer.firstElementChild.remove();
   }
 
-  // ---- The files of a game, and its saved games in IndexedDB. ----
+  // ---- The files of a game, and its saved games and kept game in IndexedDB. ----
   const storage = {
     db: null,
     open() {
@@ -175,7 +179,8 @@
   const pageSeed = parameters.has('seed') ? Number(parameters.get('seed')) >>> 0 : undefined;
 
   // ---- One game at a time, each on a fresh instance of the compiled player. ----
-  const current = { module: null, game: null, printer: null, ended: false, generation: 0 };
+  // `start` is what the game was started with, to start it afresh.
+  const current = { module: null, game: null, start: null, printer: null, ended: false, generation: 0 };
   const timing = { started: 0, firstPrompt: 0, waited: 0, keyWaits: 0 };
 
   function baseName(fileName) {
@@ -248,13 +253,22 @@
         return this.wait(milliseconds);
       },
       async storeFile(path, bytes) {
+        if (!live()) return 2;  // a game left behind keeps nothing
+        const name = baseName(path).toUpperCase();
         try {
-          await storage.put(current.game, baseName(path).toUpperCase(), bytes);
-          refreshSaves();
+          await storage.put(current.game, name, bytes);
+          if (name !== KEPT_GAME) refreshSaves();
           return 0;
         } catch (error) {
+          if (name === KEPT_GAME) {
+            showMessage('The browser\'s storage did not take the game in progress: closing the page would lose it.', true);
+          }
           return error && error.name === 'QuotaExceededError' ? 1 : 2;
         }
+      },
+      async removeFile(path) {
+        if (!live()) return;
+        await storage.remove(current.game, baseName(path).toUpperCase()).catch(() => {});
       },
       appended(path, bytes) {
         if (!live()) return;
@@ -275,16 +289,24 @@
     };
   }
 
-  // Starts the game whose files are given (a map from file name to bytes); `name` is the file
-  // name of its .DA1 without the extension.
-  async function startGame(name, files, seed) {
-    const generation = ++current.generation;
+  // The game in play is left for good: it waits for ever, and keeps and draws nothing more.
+  function leaveGame() {
+    ++current.generation;
     keys.queue.length = 0;
     keys.waiter = null;
     clearTimeout(keys.timer);
+    keys.timer = null;
+  }
+
+  // Starts the game whose files are given (a map from file name to bytes); `name` is the file
+  // name of its .DA1 without the extension.
+  async function startGame(name, files, seed) {
+    leaveGame();
+    const generation = current.generation;
     Object.assign(timing, { started: performance.now(), firstPrompt: 0, waited: 0, keyWaits: 0 });
     document.body.dataset.state = 'starting';
     current.game = name.toUpperCase();
+    current.start = { name, files: new Map(files), seed };
     current.printer = null;
     current.ended = false;
     $('download-printer').disabled = true;
@@ -296,7 +318,9 @@
     for (const save of await storage.list(current.game).catch(() => [])) files.set(save.name, save.bytes);
     for (const [fileName, bytes] of files) putFile(module, fileName, bytes);
     const game = { name, seed: seed === undefined ? Math.floor(Math.random() * 4294967296) : seed };
-    showMessage('Playing ' + current.game + '. Type on the screen; F1 to F10 and the arrow keys type commands.');
+    showMessage('Playing ' + current.game + '. Type on the screen; F1 to F10 and the arrow keys type commands. ' +
+                'The game is kept in this browser after every turn; "Start afresh" begins it anew.');
+    $('start-afresh').disabled = false;
     document.body.dataset.state = 'playing';
     refreshSaves();
     screenElement.focus();
@@ -384,7 +408,8 @@
       $('saves-note').textContent = 'Start a game to see its saved games.';
       return;
     }
-    const saves = await storage.list(current.game).catch(() => []);
+    const stored = await storage.list(current.game).catch(() => []);
+    const saves = stored.filter((file) => file.name.endsWith(SAVE_EXTENSION));  // the kept game is none
     $('saves-note').textContent = saves.length ? 'The saved games of ' + current.game + ':'
                                                : current.game + ' has no saved games yet.';
     for (const save of saves) {
@@ -428,6 +453,14 @@
     panel.hidden = !panel.hidden;
     event.target.setAttribute('aria-expanded', String(!panel.hidden));
     if (!panel.hidden) refreshSaves();
+  });
+  // The kept game is forgotten, and the game started again with its own files and the saves.
+  $('start-afresh').addEventListener('click', async () => {
+    if (!current.start) return;
+    const { name, files, seed } = current.start;
+    leaveGame();
+    await storage.remove(name.toUpperCase(), KEPT_GAME).catch(() => {});
+    startGame(name, new Map(files), seed);
   });
   $('download-printer').addEventListener('click', () => {
     if (current.printer) download(current.printer.name, current.printer.bytes);

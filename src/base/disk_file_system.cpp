@@ -187,6 +187,12 @@ WriteOutcome DiskFileSystem::WriteFileAtomically(const std::string& path, std::s
   return WriteOutcome::Written;
 }
 
+bool DiskFileSystem::RemoveFile(const std::string& path) {
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return false;
+  SyncDirectory(DirectoryOf(path));
+  return true;
+}
+
 std::optional<std::string> DiskFileSystem::ReadFile(const std::string& path, std::size_t maxBytes) {
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (!file.valid() || !IsOrdinaryFile(file.get())) return std::nullopt;

@@ -14,6 +14,7 @@ class DiskFileSystem : public FileSystem {
                                         std::size_t maxRecords) override;
   WriteOutcome WriteFileAtomically(const std::string& path, std::string_view bytes) override;
   std::unique_ptr<AppendFile> OpenForAppend(const std::string& path) override;
+  bool RemoveFile(const std::string& path) override;
 
  protected:
   // The two calls a full or failing disk makes fail; each behaves as write(2) and fsync(2),

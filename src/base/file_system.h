@@ -52,6 +52,9 @@ class FileSystem {
   // Opens the file for appending, creating it when it is missing. Never waits: a file that
   // cannot be opened at once (a pipe nobody reads, say) gives nothing.
   virtual std::unique_ptr<AppendFile> OpenForAppend(const std::string& path) = 0;
+  // Removes the ordinary file at path; true when none is there afterwards (none was there
+  // before included), false when it could not be removed or a directory stands there.
+  virtual bool RemoveFile(const std::string& path) = 0;
 
   // The name of the ordinary file in directory whose name equals name in any case; an exact
   // match wins over one that differs only in case. Nothing when there is none.

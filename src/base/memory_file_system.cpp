@@ -34,9 +34,15 @@ class MemoryAppendFile : public AppendFile {
 };
 
 }  // namespace
+void MemoryFileSystem::AddDirectory(const std::string& path) {
+  for (std::string dir = Normalised(path); directories_.insert(dir).second && dir != "/" && dir != ".";) {
+    dir = DirectoryOf(dir);
+  }
+}
+
 void MemoryFileSystem::PutFile(const std::string& path, std::string bytes) {
   const std::string name = Normalised(path);
-  for (std::string dir = DirectoryOf(name); directories_.insert(dir).second && dir != "/";) dir = DirectoryOf(dir);
+  AddDirectory(DirectoryOf(name));
   files_[name] = std::move(bytes);
 }
 
@@ -52,8 +58,9 @@ void MemoryFileSystem::AppendToFile(const std::string& path, std::string_view by
   Appended(name, bytes);
 }
 
-bool MemoryFileSystem::HasDirectoryFor(const std::string& path) const {
-  return directories_.count(DirectoryOf(Normalised(path))) != 0;
+bool MemoryFileSystem::CanCreate(const std::string& path) const {
+  const std::string name = Normalised(path);
+  return directories_.count(DirectoryOf(name)) != 0 && directories_.count(name) == 0;
 }
 
 bool MemoryFileSystem::IsDirectory(const std::string& path) { return directories_.count(Normalised(path)) != 0; }
@@ -83,14 +90,20 @@ std::optional<RecordFile> MemoryFileSystem::ReadRecords(const std::string& path,
 }
 
 WriteOutcome MemoryFileSystem::WriteFileAtomically(const std::string& path, std::string_view bytes) {
-  if (!HasDirectoryFor(path)) return WriteOutcome::Failed;
+  if (!CanCreate(path)) return WriteOutcome::Failed;
   PutFile(path, std::string(bytes));
   return WriteOutcome::Written;
 }
 
 std::unique_ptr<AppendFile> MemoryFileSystem::OpenForAppend(const std::string& path) {
-  if (!HasDirectoryFor(path)) return nullptr;
+  if (!CanCreate(path)) return nullptr;
   return std::make_unique<MemoryAppendFile>(*this, Normalised(path));
+}
+
+bool MemoryFileSystem::RemoveFile(const std::string& path) {
+  if (IsDirectory(path)) return false;
+  files_.erase(Normalised(path));
+  return true;
 }
 
 void MemoryFileSystem::Appended(const std::string&, std::string_view) {}

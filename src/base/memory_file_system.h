@@ -18,8 +18,10 @@ class MemoryFileSystem : public FileSystem {
   const std::string* Content(const std::string& path) const;
   // Appends bytes to the file at path, creating it when it is missing.
   void AppendToFile(const std::string& path, std::string_view bytes);
-  // Whether the directory a file at path would go in exists.
-  bool HasDirectoryFor(const std::string& path) const;
+  // Makes the directory and those above it.
+  void AddDirectory(const std::string& path);
+  // Whether a file may be made at path: its directory exists and no directory has its name.
+  bool CanCreate(const std::string& path) const;
 
   bool IsDirectory(const std::string& path) override;
   std::vector<std::string> ListFiles(const std::string& directory) override;
@@ -28,6 +30,7 @@ class MemoryFileSystem : public FileSystem {
                                         std::size_t maxRecords) override;
   WriteOutcome WriteFileAtomically(const std::string& path, std::string_view bytes) override;
   std::unique_ptr<AppendFile> OpenForAppend(const std::string& path) override;
+  bool RemoveFile(const std::string& path) override;
 
  protected:
   // Called after bytes were appended to the file at path; the file holds them already.

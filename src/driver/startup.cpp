@@ -7,6 +7,7 @@
 #include "base/text_lines.h"
 #include "console/color_settings.h"
 #include "driver/command_line.h"
+#include "driver/kept_game.h"
 #include "game/game.h"
 #include "world/describe/message_printer.h"
 #include "world/describe/room_description.h"
@@ -143,6 +144,20 @@ void OfferInstructions(Game& game) {
   game.console.ClearWindow();
 }
 
+void ShowIntroduction(Game& game) {
+  if (game.world.state.introStart >= 1) {
+    game.console.ClearWindow();
+    PrintText(game, TextKind::Intro, 0);
+  }
+}
+
+// A kept game that could not be brought back: the reason, above the opening room.
+void SayKeptGameRefused(Game& game, const std::string& refusal) {
+  game.out.BlankLine();
+  game.out.WriteLine(refusal);
+  game.out.WriteLine("The game you left could not be brought back, so a new one begins.");
+}
+
 }  // namespace
 
 void LoadGame(Game& game) {
@@ -158,10 +173,6 @@ void LoadGame(Game& game) {
 
   if (auto error = ReadGameFiles(game.directory, game.baseName, game.world, game.descriptions)) {
     FatalGameFileError(error->file, error->problem);
-  }
-  if (state.introStart >= 1) {
-    game.console.ClearWindow();
-    PrintText(game, TextKind::Intro, 0);
   }
 }
 
@@ -192,11 +203,15 @@ void StartUp(Game& game, const GameCommandLine& commandLine) {
   ShowTitleScreen(game, dataFilesPresent);
   state.bonusScore = 0;
   LoadGame(game);
+  const KeptGameOutcome kept = BringBackKeptGame(game);
+  if (kept.broughtBack) return;
+  ShowIntroduction(game);
   if (state.introStart >= 1) game.WaitForReturn();
 
   game.console.ClearWindow();
   OfferInstructions(game);
   game.out.page.Reset();
+  if (kept.refusal) SayKeptGameRefused(game, *kept.refusal);
   game.out.BlankLine();
   game.out.BlankLine();
   DescribeRoom(game);

@@ -15,12 +15,13 @@ struct GameCommandLine {
   std::vector<std::string> words;
 };
 
-// Runs start-up to the point where the first turn begins. A refusal (usage text, missing
+// Runs start-up to the point where the first turn begins; a kept game (driver/kept_game.h)
+// comes back there in place of the introduction, the instructions and the first room. A refusal (usage text, missing
 // directory, uncompiled game; exit code 0) or a broken game file (exit code 1) ends the run.
 void StartUp(Game& game, const GameCommandLine& commandLine);
 
-// The start-up load: resets GameState, reads the files (a broken file ends the run with a report
-// naming it) and shows the introduction.
+// The start-up load: resets GameState and reads the files (a broken file ends the run with a
+// report naming it).
 void LoadGame(Game& game);
 
 // The title screen's line writer: centred on 80 columns, paged at 22 lines.

@@ -2,6 +2,7 @@
 
 #include "base/game_end.h"
 #include "console/color_settings.h"
+#include "driver/kept_game.h"
 #include "driver/order_form.h"
 #include "driver/status_line.h"
 #include "fate/creature_turn.h"
@@ -162,7 +163,9 @@ void ReadAndPlayLine(Game& game) {
 void RunTurnLoop(Game& game) {
   do {
     ReadAndPlayLine(game);
+    if (!GameHasEnded(game)) KeepGame(game);
   } while (!GameHasEnded(game));
+  DiscardKeptGame(game);
   throw GameEnd{0, GameEnd::Show::Report, ""};
 }
 

@@ -8,6 +8,7 @@ namespace quelm {
 struct Game;
 
 // Plays until the game ends; the run then ends (GameEnd) with the final score report to come.
+// A kept game (driver/kept_game.h) is written after every line and removed when the game ends.
 [[noreturn]] void RunTurnLoop(Game& game);
 
 }  // namespace quelm

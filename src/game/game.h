@@ -46,6 +46,10 @@ struct Game {
   UndoHistory undo;
   LineHistory history;  // typed lines, for Ctrl+P and Ctrl+N
   Interpreter* interpreter = nullptr;  // none: "/" lines are the game's like any other
+  // A front end that may be closed at any moment (the browser page) keeps the game in progress
+  // in this file of the game's directory after every line; empty, nothing is kept (the native
+  // player). See driver/kept_game.h.
+  std::string keptGameFile;
   // A whole number from 0 to n - 1 (0 when n is below 1).
   int Random(int n);
 

@@ -95,19 +95,21 @@ void RestoreGame(Game& game) {
     game.out.WriteLine("File not found, can't restore " + *fileName);
     return;
   }
-  const auto bytes = game.files.ReadFile(game.directory.PathFor(*fileName), kMaxSaveFileBytes);
-  if (!bytes) {
-    game.out.WriteLine(kReadFailed);
+  if (const auto refusal = ReadBackSaveFile(game, *fileName)) {
+    game.out.WriteLine(*refusal);
     return;
   }
+  ShowRestoredGame(game);
+}
+
+std::optional<std::string> ReadBackSaveFile(Game& game, const std::string& fileName) {
+  const auto bytes = game.files.ReadFile(game.directory.PathFor(fileName), kMaxSaveFileBytes);
+  if (!bytes) return kReadFailed;
   const SaveFileCheck check = ReadSaveFile(*bytes, game.datFileName, game.descriptions.RecordCount(), game.world);
-  if (check.problem != SaveFileProblem::None) {
-    game.out.WriteLine(RefusalText(check));
-    return;
-  }
+  if (check.problem != SaveFileProblem::None) return RefusalText(check);
   // Undo never goes back past a restore.
   game.undo.Clear(game.world);
-  ShowRestoredGame(game);
+  return std::nullopt;
 }
 
 }  // namespace quelm

@@ -40,9 +40,9 @@ class InMemory {
  public:
   InMemory() {
     memory_.AddDirectory(root + "/SUB");
-    memory_.Put(root + "/HALL.DA1", "0123456789");
-    memory_.Put(root + "/hall.da2", "ab");
-    memory_.Put(root + "/Notes.txt", "");
+    memory_.PutFile(root + "/HALL.DA1", "0123456789");
+    memory_.PutFile(root + "/hall.da2", "ab");
+    memory_.PutFile(root + "/Notes.txt", "");
   }
   FileSystem& files() { return memory_; }
   const std::string root = "/game";
@@ -150,9 +150,19 @@ TYPED_TEST(FileSystemContract, AppendsToNewAndOldFiles) {
   EXPECT_EQ(files.OpenForAppend(this->Path("SUB")), nullptr);
 }
 
+TYPED_TEST(FileSystemContract, RemovesOrdinaryFilesOnly) {
+  FileSystem& files = this->files();
+  EXPECT_TRUE(files.RemoveFile(this->Path("HALL.DA1")));
+  EXPECT_EQ(files.ReadFile(this->Path("HALL.DA1"), 100), std::nullopt);
+  EXPECT_EQ(this->Listing(), (std::vector<std::string>{"Notes.txt", "hall.da2"}));
+  EXPECT_TRUE(files.RemoveFile(this->Path("HALL.DA1"))) << "a file that is not there is gone";
+  EXPECT_FALSE(files.RemoveFile(this->Path("SUB")));
+  EXPECT_TRUE(files.IsDirectory(this->Path("SUB")));
+}
+
 TEST(MemoryFileSystem, FailingWritesLeaveTheOldFile) {
   MemoryFileSystem files;
-  files.Put("/game/GAME.$AV", "old");
+  files.PutFile("/game/GAME.$AV", "old");
   auto printer = files.OpenForAppend("/game/QUELM.PRN");
   files.FailWrites(WriteOutcome::DiskFull);
   EXPECT_EQ(files.WriteFileAtomically("/game/GAME.$AV", "new"), WriteOutcome::DiskFull);

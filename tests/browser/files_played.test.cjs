@@ -97,7 +97,10 @@ test('a save outlives a reload, and downloads as the bytes the native player wri
   await settled(page);
   await playAlongside(page, transcriptRows(nativeTranscript(DEMO, 'LANTERN', 5, before.join('\n') + '\n').out),
                       typing(page, before));
+  // The game in progress comes back after the reload; begun afresh, the save is still there.
   await page.reload();
+  await settled(page);
+  await page.click('#start-afresh');
   await settled(page);
   await playAlongside(page, transcriptRows(restored.out), typing(page, after));
 

@@ -2,7 +2,8 @@
 // reads them (Esc and the PC scan code): the function keys, the cursor keys and the keypad type
 // the key table's commands, "-", "+" and "?" their own, Backspace corrects, and none of them
 // reaches the browser (F5 does not reload, Backspace does not go back). The interpreter's lines
-// ("/UNDO") work as in the native player. The status row and the
+// ("/UNDO") work as in the native player, and so do Alt+U and the Undo button, which type it (the
+// extended key Esc and 22), a half-typed line given up. The status row and the
 // colours are those the game chose (its title file: COLOR LIGHTCYAN YELLOW BLUE RED LIGHTGRAY).
 'use strict';
 const { test, before, after } = require('node:test');
@@ -23,6 +24,15 @@ async function keypad(page, key, code) {
 }
 
 const press = (page, ...keys) => async () => { for (const key of keys) await page.keyboard.press(key); };
+const typeThenClick = (page, text, selector) => async () => {
+  await page.keyboard.type(text);
+  await page.click(selector);
+};
+const altU = (page) => async () => {
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('u');
+  await page.keyboard.up('Alt');
+};
 const pressThenType = (page, key, text) => async () => {
   await page.keyboard.press(key);
   await page.keyboard.type(text);
@@ -39,7 +49,9 @@ test('function keys, cursor keys and the keypad type what the native player read
     ['\x1b;pebble\n', 'F1', pressThenType(page, 'F1', 'pebble')],
     ['\x1bB\n', 'F8', press(page, 'F8')],
     ['/undo\n', 'an interpreter line, /UNDO', pressThenType(page, '/', 'undo')],
+    ['get pe\x1b\x16\n', 'the Undo button, half a line typed', typeThenClick(page, 'get pe', '#keys [data-key="Undo"]')],
     ['\x1bA\n', 'F7', press(page, 'F7')],
+    ['\x1b\x16\n', 'Alt+U', altU(page)],
     ['\x1bC\n', 'F9', press(page, 'F9')],
     ['\x1bD\n', 'F10', press(page, 'F10')],
     ['\x1b=pebble\n', 'F3', pressThenType(page, 'F3', 'pebble')],

@@ -120,11 +120,11 @@ TEST_F(DoorsTest, OpenRefusesInItsOrder) {
   MoveAway({kSafe});
   const DoorCase cases[] = {
       {"OPEN", "CHEST", "IN", "KEY", "I'm not sure what you mean by that.\n"},
-      {"OPEN", "BARREL", "WITH", "XYZZY", "There is no  barrel here.\n"},
+      {"OPEN", "BARREL", "WITH", "7", "There is no  barrel here.\n"},
       {"OPEN", "SAFE", "", "", "There is no steel safe here.\n"},
-      {"OPEN", "XYZZY", "", "", "There is no  xyzzy here.\n"},
+      {"OPEN", "7", "", "", "There is no  7 here.\n"},
       {"OPEN", "CHEST", "WITH", "BARREL", "There is no barrel here.\n"},
-      {"OPEN", "PEBBLE", "WITH", "XYZZY", "There is no xyzzy here.\n"},
+      {"OPEN", "PEBBLE", "WITH", "7", "There is no 7 here.\n"},
       {"OPEN", "PEBBLE", "", "", "There doesn't seem to be any way to open the pebble.\n"},
       {"OPEN", "TROLL", "", "", "There doesn't seem to be any way to open the troll.\n"},
       {"OPEN", "CHEST", "", "", "You need to unlock it first!\n"},
@@ -164,7 +164,7 @@ TEST_F(DoorsTest, AKeyIsIgnoredByANounThatIsNotLocked) {
 TEST_F(DoorsTest, CloseRepliesAndNeverLocks) {
   Noun(kSafe).isOpen = true;
   EXPECT_EQ(Sentence(t, "CLOSE", "BARREL"), "The  barrel is not here!\n");
-  EXPECT_EQ(Sentence(t, "CLOSE", "XYZZY"), "The  xyzzy is not here!\n");
+  EXPECT_EQ(Sentence(t, "CLOSE", "7"), "The  7 is not here!\n");
   EXPECT_EQ(Sentence(t, "CLOSE", "PEBBLE"), "The pebble can't be closed!\n");
   EXPECT_EQ(Sentence(t, "CLOSE", "BOX"), "The box isn't open!\n");
   EXPECT_EQ(Sentence(t, "CLOSE", "SAFE"), "The steel safe is now closed.\n");

@@ -116,26 +116,26 @@ struct HandlingCase {
 TEST_F(HandlingTest, EachVerbAnswersForThingsWithAndWithoutItsFlag) {
   t.world().Room(2).specialDestination = 0;
   const HandlingCase cases[] = {
-      {"TURN", "XYZZY", "I see no xyzzy here.\n"},
+      {"TURN", "7", "I see no 7 here.\n"},
       {"TURN", "TROLL", "I don't know how to turn the troll\n"},
       {"TURN", "CRANK", "The crank creaks round.\n\n"},
       {"TURN", "LEVER", "The lever wobbles.\n\n"},
       {"TURN", "STATUE", "You can't seem to turn the statue.\n"},
-      {"PUSH", "XYZZY", "I see no xyzzy here.\n"},
+      {"PUSH", "7", "I see no 7 here.\n"},
       {"PUSH", "BUTTON", "Somewhere a bell rings.\n\n"},
       {"PUSH", "BELL", "The bell cleverly ignores your touch.\n"},
       {"PUSH", "STATUE", "The statue cleverly resists your touch.\n"},
-      {"PULL", "XYZZY", "I see no xyzzy here.\n"},
+      {"PULL", "7", "I see no 7 here.\n"},
       {"PULL", "TROLL", "Pulling the troll doesn't seem possible.\n"},
       {"PULL", "ROPE", "Pulling the rope doesn't seem to affect it any.\n"},
       {"PULL", "CHAINS", "Pulling the chains doesn't seem to affect them any.\n"},
       {"PULL", "STATUE", "Pulling on the statue doesn't seem to work.\n"},
-      {"PLAY", "XYZZY", "I see no xyzzy here.\n"},
+      {"PLAY", "7", "I see no 7 here.\n"},
       {"PLAY", "NYMPH", "Playing with the nymph doesn't make much sense!\n"},
       {"PLAY", "FLUTE", "A sad tune fills the air.\n\n"},
       {"PLAY", "DRUM", "You play with the drum for a while. Nothing significant happens.\n"},
       {"PLAY", "STATUE", "You play with the statue for a while. Nothing significant happens.\n"},
-      {"CHANGE_LOCATIONS", "XYZZY", "I see no xyzzy here.\n"},
+      {"CHANGE_LOCATIONS", "7", "I see no 7 here.\n"},
   };
   for (const HandlingCase& c : cases) EXPECT_EQ(Sentence(t, c.verb, c.noun), c.expected) << c.verb << " " << c.noun;
   EXPECT_EQ(CurrentRoom(), 2);
@@ -165,11 +165,11 @@ TEST_F(HandlingTest, AllIsOneThingTooMany) {
 }
 
 TEST_F(HandlingTest, PlayAndChangeLocationsTakeTheObjectWhenTheNounNamesNothing) {
-  EXPECT_EQ(Sentence(t, "PLAY", "XYZZY", "WITH", "FLUTE"), "A sad tune fills the air.\n\n");
-  EXPECT_EQ(Sentence(t, "PLAY", "XYZZY", "WITH", "PLUGH"), "I see no plugh here.\n");
-  EXPECT_EQ(Sentence(t, "CHANGE_LOCATIONS", "XYZZY", "WITH", "STATUE"),
+  EXPECT_EQ(Sentence(t, "PLAY", "7", "WITH", "FLUTE"), "A sad tune fills the air.\n\n");
+  EXPECT_EQ(Sentence(t, "PLAY", "7", "WITH", "BEANS"), "I see no beans here.\n");
+  EXPECT_EQ(Sentence(t, "CHANGE_LOCATIONS", "7", "WITH", "STATUE"),
             "You change_locations the statue for a while. Nothing significant happens.\n");
-  EXPECT_EQ(Sentence(t, "TURN", "XYZZY", "WITH", "CRANK"), "I see no xyzzy here.\n");
+  EXPECT_EQ(Sentence(t, "TURN", "7", "WITH", "CRANK"), "I see no 7 here.\n");
 }
 
 TEST_F(HandlingTest, PushingACreatureByItsGenderAndTemper) {
@@ -273,7 +273,7 @@ TEST_F(HandlingTest, TurningALightSourceOnAndOffAndTheVerbsOwnWords) {
       {"EXTINGUISH", "LAMP", "The lamp is now extinguished!\n"},
       {"LIGHT", "STATUE", "Sorry, I don't know how to do that with the statue\n"},
       {"EXTINGUISH", "NYMPH", "Sorry, I don't know how to do that with the nymph\n"},
-      {"LIGHT", "XYZZY", "Sorry, I don't know how to do that with the xyzzy\n"},
+      {"LIGHT", "7", "Sorry, I don't know how to do that with the 7\n"},
   };
   for (const HandlingCase& c : cases) EXPECT_EQ(Sentence(t, c.verb, c.noun), c.expected) << c.verb << " " << c.noun;
   EXPECT_FALSE(t.world().RoomIsLit());
@@ -330,8 +330,8 @@ TEST_F(HandlingTest, EatAndDrinkRefuseWhatIsNotFoodOrNotHere) {
       {"DRINK", "STATUE", "You must be joking about drinking the statue!\n"},
       {"DRINK", "DOG", "You must be joking about drinking the dog!\n"},
       {"EAT", "BEANS", "The beans are not here to eat!\n"},
-      {"EAT", "XYZZY", "The xyzzy is not here to eat!\n"},
-      {"DRINK", "XYZZY", "The xyzzy is not here to drink.\n"},
+      {"EAT", "7", "The 7 is not here to eat!\n"},
+      {"DRINK", "7", "The 7 is not here to drink.\n"},
       {"DRINK", "BEANS", "The beans is not here to drink.\n"},
   };
   for (const HandlingCase& c : cases) EXPECT_EQ(Sentence(t, c.verb, c.noun), c.expected) << c.verb << " " << c.noun;
@@ -364,7 +364,7 @@ TEST_F(HandlingTest, ReadShowsTheTextOrDescribesTheThing) {
       {"READ", "NYMPH", "It is somewhat difficult to read the nymph...let me try to describe it.\n"
                         "A nymph dances in the light.\n"},
       {"READ", "BEANS", "The beans are not here -- which makes them difficult to read!\n"},
-      {"READ", "XYZZY", "The xyzzy is not here -- which makes it difficult to read!\n"},
+      {"READ", "7", "The 7 is not here -- which makes it difficult to read!\n"},
   };
   for (const HandlingCase& c : cases) EXPECT_EQ(Sentence(t, c.verb, c.noun), c.expected) << c.noun;
 }
@@ -377,7 +377,7 @@ TEST_F(HandlingTest, ExamineDescribesDoorsNounsAndCreatures) {
       {"EXAMINE", "COINS", "Old coins, green with age.\n"},
       {"EXAMINE", "APPLE", "a apple\n"},
       {"EXAMINE", "BEANS", "I see no beans here.\n"},
-      {"EXAMINE", "XYZZY", "I see no xyzzy here.\n"},
+      {"EXAMINE", "7", "I see no 7 here.\n"},
       {"EXAMINE", "NYMPH", "A nymph dances in the light.\n"},
       {"EXAMINE", "GUARD", "The guard isn't here.\n"},
   };

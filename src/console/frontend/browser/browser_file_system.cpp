@@ -14,12 +14,17 @@ BrowserFileSystem& BrowserFileSystem::Instance() {
 // The browser's storage first: a save that did not reach it is not made, so closing the page
 // right after a save loses nothing and a full storage refuses the save.
 WriteOutcome BrowserFileSystem::WriteFileAtomically(const std::string& path, std::string_view bytes) {
-  if (!HasDirectoryFor(path)) return WriteOutcome::Failed;
+  if (!CanCreate(path)) return WriteOutcome::Failed;
   switch (page::StoreFile(path.c_str(), bytes.data(), bytes.size())) {
     case 0: return MemoryFileSystem::WriteFileAtomically(path, bytes);
     case 1: return WriteOutcome::DiskFull;
     default: return WriteOutcome::Failed;
   }
+}
+
+bool BrowserFileSystem::RemoveFile(const std::string& path) {
+  page::RemoveFile(path.c_str());
+  return MemoryFileSystem::RemoveFile(path);
 }
 
 void BrowserFileSystem::Appended(const std::string& path, std::string_view bytes) {

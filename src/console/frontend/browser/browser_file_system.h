@@ -13,6 +13,7 @@ class BrowserFileSystem : public MemoryFileSystem {
   static BrowserFileSystem& Instance();
 
   WriteOutcome WriteFileAtomically(const std::string& path, std::string_view bytes) override;
+  bool RemoveFile(const std::string& path) override;
 
  protected:
   void Appended(const std::string& path, std::string_view bytes) override;

@@ -15,6 +15,9 @@ EM_ASYNC_JS(void, quelm_page_tone, (int hertz, int milliseconds), { await Module
 EM_ASYNC_JS(int, quelm_page_store_file, (const char* path, const char* bytes, std::size_t size), {
   return await Module.page.storeFile(UTF8ToString(path), HEAPU8.slice(bytes, bytes + size));
 });
+EM_ASYNC_JS(void, quelm_page_remove_file, (const char* path), {
+  await Module.page.removeFile(UTF8ToString(path));
+});
 EM_JS(void, quelm_page_appended, (const char* path, const char* bytes, std::size_t size), {
   Module.page.appended(UTF8ToString(path), HEAPU8.slice(bytes, bytes + size));
 });
@@ -36,6 +39,7 @@ void Tone(int hertz, int milliseconds) { quelm_page_tone(hertz, milliseconds); }
 int StoreFile(const char* path, const char* bytes, std::size_t size) {
   return quelm_page_store_file(path, bytes, size);
 }
+void RemoveFile(const char* path) { quelm_page_remove_file(path); }
 void Appended(const char* path, const char* bytes, std::size_t size) { quelm_page_appended(path, bytes, size); }
 void Finished(int exitCode, const char* error) { quelm_page_finished(exitCode, error); }
 

@@ -24,6 +24,8 @@ void Tone(int hertz, int milliseconds);
 // Keeps a file in the browser's storage and returns once it is there: 0 kept, 1 the storage is
 // full, 2 another failure.
 int StoreFile(const char* path, const char* bytes, std::size_t size);
+// Removes a file from the browser's storage and returns once it is gone.
+void RemoveFile(const char* path);
 // Bytes appended to a file (the printer's), for the page to offer as a download.
 void Appended(const char* path, const char* bytes, std::size_t size);
 // The run has ended with the exit code; error is QUELM's message for a broken game, or empty.

@@ -255,14 +255,19 @@
       async storeFile(path, bytes) {
         if (!live()) return 2;  // a game left behind keeps nothing
         const name = baseName(path).toUpperCase();
+        // The game in progress is not waited for: the game goes on at once, and the storage
+        // writes its copies in the order they were made (its transactions queue).
+        if (name === KEPT_GAME) {
+          storage.put(current.game, name, bytes).catch(() => {
+            showMessage('The browser\'s storage did not take the game in progress: closing the page would lose it.', true);
+          });
+          return 0;
+        }
         try {
           await storage.put(current.game, name, bytes);
-          if (name !== KEPT_GAME) refreshSaves();
+          refreshSaves();
           return 0;
         } catch (error) {
-          if (name === KEPT_GAME) {
-            showMessage('The browser\'s storage did not take the game in progress: closing the page would lose it.', true);
-          }
           return error && error.name === 'QuotaExceededError' ? 1 : 2;
         }
       },

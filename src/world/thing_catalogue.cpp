@@ -14,88 +14,77 @@ int LastCreature(const World& world) { return std::min<int>(world.state.lastCrea
 
 }  // namespace
 
-ThingCatalogue::Source ThingCatalogue::SourceOf(const World& world, int id) {
-  if (world.IsRoom(id)) {
-    Source source;
-    source.points = world.Room(id).points;
-    return source;
-  }
-  if (world.IsNoun(id)) {
-    const NounRecord& noun = world.Noun(id);
-    return Source{noun.hasSynonyms, noun.name, noun.synonyms, noun.points};
-  }
-  if (world.IsCreature(id)) {
-    const CreatureRecord& creature = world.Creature(id);
-    return Source{creature.hasSynonyms, creature.name, creature.synonyms, creature.points};
-  }
-  return Source{};
-}
-
-bool ThingCatalogue::StillMatches(const World& world, int id) const {
-  const Source& source = sources_[id];
-  if (world.IsRoom(id)) return source.points == world.Room(id).points;
+bool ThingCatalogue::NamesStillMatch(const World& world, int id) const {
+  const NamingFields& fields = namingFields_[id];
   const auto same = [&](const auto& record) {
-    return record.hasSynonyms == source.hasSynonyms && record.name == source.name &&
-           record.synonyms == source.synonyms && record.points == source.points;
+    return record.hasSynonyms == fields.hasSynonyms && record.name == fields.name && record.synonyms == fields.synonyms;
   };
   if (world.IsNoun(id)) return same(world.Noun(id));
   if (world.IsCreature(id)) return same(world.Creature(id));
-  return source == Source{};
+  return true;  // a room: no name of a thing
+}
+
+bool ThingCatalogue::PointsStillMatch(const World& world, int id) const {
+  if (world.IsRoom(id)) return points_[id] == world.Room(id).points;
+  if (world.IsNoun(id)) return points_[id] == world.Noun(id).points;
+  if (world.IsCreature(id)) return points_[id] == world.Creature(id).points;
+  return true;
 }
 
 void ThingCatalogue::Refresh(const World& world) {
-  bool stale = !snapshotTaken_ || lastRoom_ != world.state.lastRoom || lastNoun_ != world.state.lastNoun ||
-               lastCreature_ != world.state.lastCreature;
+  if (lastRoom_ != world.state.lastRoom || lastNoun_ != world.state.lastNoun ||
+      lastCreature_ != world.state.lastCreature) {
+    namesBuilt_ = scoringBuilt_ = false;
+    lastRoom_ = world.state.lastRoom;
+    lastNoun_ = world.state.lastNoun;
+    lastCreature_ = world.state.lastCreature;
+  }
   for (ObjectId id : touchedIds_) {
     touched_[id] = false;
-    if (!stale && !StillMatches(world, id)) stale = true;
+    if (namesBuilt_ && !NamesStillMatch(world, id)) namesBuilt_ = false;
+    if (scoringBuilt_ && !PointsStillMatch(world, id)) scoringBuilt_ = false;
   }
   touchedIds_.clear();
-  if (stale) TakeSnapshot(world);
 }
 
-void ThingCatalogue::TakeSnapshot(const World& world) {
-  snapshotTaken_ = true;
-  namesBuilt_ = scoringBuilt_ = false;
-  lastRoom_ = world.state.lastRoom;
-  lastNoun_ = world.state.lastNoun;
-  lastCreature_ = world.state.lastCreature;
-  sources_.fill(Source{});
-  for (int r = kFirstRoom; r <= LastRoom(world); ++r) sources_[r] = SourceOf(world, r);
-  for (int n = kFirstNoun; n <= LastNoun(world); ++n) sources_[n] = SourceOf(world, n);
-  for (int c = kFirstCreature; c <= LastCreature(world); ++c) sources_[c] = SourceOf(world, c);
-}
-
-void ThingCatalogue::BuildNames() {
+void ThingCatalogue::BuildNames(const World& world) {
   namesBuilt_ = true;
   named_.clear();
-  const auto add = [&](int id) {
-    const Source& source = sources_[id];
-    ForEachNamingWord(source.hasSynonyms, source.name, source.synonyms, [&](std::string_view word) {
+  const auto add = [&](int id, const auto& record) {
+    NamingFields& fields = namingFields_[id];
+    fields = NamingFields{record.hasSynonyms, record.name, record.synonyms};
+    ForEachNamingWord(fields.hasSynonyms, fields.name, fields.synonyms, [&](std::string_view word) {
       auto it = named_.find(word);
       if (it == named_.end()) it = named_.emplace(std::string(word), std::vector<ObjectId>{}).first;
       if (it->second.empty() || it->second.back() != id) it->second.push_back(static_cast<ObjectId>(id));
     });
   };
-  for (int n = kFirstNoun; n <= std::min(lastNoun_, kMaxLastNoun); ++n) add(n);
-  for (int c = kFirstCreature; c <= std::min(lastCreature_, kMaxLastCreature); ++c) add(c);
+  for (int n = kFirstNoun; n <= LastNoun(world); ++n) add(n, world.Noun(n));
+  for (int c = kFirstCreature; c <= LastCreature(world); ++c) add(c, world.Creature(c));
 }
 
-void ThingCatalogue::BuildScoring() {
+void ThingCatalogue::BuildScoring(const World& world) {
   scoringBuilt_ = true;
   scoringRooms_.clear();
   scoringThings_.clear();
-  for (int r = kFirstRoom; r <= std::min(lastRoom_, kMaxLastRoom); ++r) {
-    if (sources_[r].points != 0) scoringRooms_.push_back(static_cast<ObjectId>(r));
+  points_.fill(0);
+  for (int r = kFirstRoom; r <= LastRoom(world); ++r) {
+    points_[r] = world.Room(r).points;
+    if (points_[r] != 0) scoringRooms_.push_back(static_cast<ObjectId>(r));
   }
-  for (int id = kFirstNoun; id < kSlots; ++id) {
-    if (sources_[id].points != 0) scoringThings_.push_back(static_cast<ObjectId>(id));
+  for (int n = kFirstNoun; n <= LastNoun(world); ++n) {
+    points_[n] = world.Noun(n).points;
+    if (points_[n] != 0) scoringThings_.push_back(static_cast<ObjectId>(n));
+  }
+  for (int c = kFirstCreature; c <= LastCreature(world); ++c) {
+    points_[c] = world.Creature(c).points;
+    if (points_[c] != 0) scoringThings_.push_back(static_cast<ObjectId>(c));
   }
 }
 
 std::span<const ObjectId> ThingCatalogue::ThingsNamed(const World& world, std::string_view word) {
   Refresh(world);
-  if (!namesBuilt_) BuildNames();
+  if (!namesBuilt_) BuildNames(world);
   if (word.empty()) return {};
   if (word.find(' ') == std::string_view::npos) {
     const auto it = named_.find(word);
@@ -114,13 +103,13 @@ std::span<const ObjectId> ThingCatalogue::ThingsNamed(const World& world, std::s
 
 std::span<const ObjectId> ThingCatalogue::ScoringRooms(const World& world) {
   Refresh(world);
-  if (!scoringBuilt_) BuildScoring();
+  if (!scoringBuilt_) BuildScoring(world);
   return scoringRooms_;
 }
 
 std::span<const ObjectId> ThingCatalogue::ScoringThings(const World& world) {
   Refresh(world);
-  if (!scoringBuilt_) BuildScoring();
+  if (!scoringBuilt_) BuildScoring(world);
   return scoringThings_;
 }
 

@@ -39,39 +39,39 @@ class ThingCatalogue {
  private:
   static constexpr int kSlots = kMaxLastCreature + 1;
 
-  // What the tables were built from, per record.
-  struct Source {
+  // The naming fields of a noun or creature, as the index of names was built from them.
+  struct NamingFields {
     bool hasSynonyms = false;
     Word name;
     Line synonyms;
-    std::int16_t points = 0;
-    bool operator==(const Source&) const = default;
   };
-  static Source SourceOf(const World& world, int id);
-  bool StillMatches(const World& world, int id) const;
+  bool NamesStillMatch(const World& world, int id) const;
+  bool PointsStillMatch(const World& world, int id) const;
 
   struct WordHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view word) const { return std::hash<std::string_view>{}(word); }
   };
 
-  // Takes a new snapshot of the records when the last one no longer holds; each table is then
-  // built again when it is next asked for, so start-up builds only what the first prompt needs.
+  // Compares the records handed out for change since the last answer with what each table was
+  // built from, and drops a table that no longer holds; it is built again when next asked for, so
+  // start-up builds only what the first prompt needs (the score, not the names).
   void Refresh(const World& world);
-  void TakeSnapshot(const World& world);
-  void BuildNames();
-  void BuildScoring();
+  void BuildNames(const World& world);
+  void BuildScoring(const World& world);
 
-  bool snapshotTaken_ = false;
   bool namesBuilt_ = false;
   bool scoringBuilt_ = false;
-  int lastRoom_ = 0, lastNoun_ = 0, lastCreature_ = 0;
-  std::array<Source, kSlots> sources_{};
+  int lastRoom_ = 0, lastNoun_ = 0, lastCreature_ = 0;  // the ranges both tables were built for
   std::array<bool, kSlots> touched_{};
   std::vector<ObjectId> touchedIds_;
+
+  std::array<NamingFields, kSlots> namingFields_{};
   std::unordered_map<std::string, std::vector<ObjectId>, WordHash, std::equal_to<>> named_;
-  std::vector<ObjectId> scoringRooms_, scoringThings_;
   std::vector<ObjectId> scratch_;  // the answer for a word with a blank
+
+  std::array<std::int16_t, kSlots> points_{};
+  std::vector<ObjectId> scoringRooms_, scoringThings_;
 };
 
 }  // namespace quelm

@@ -41,7 +41,7 @@ quelm-gamefile compiles a game written as JSON into those files. A demo game is 
 set(CPACK_PACKAGE_CONTACT "QUELM developers <quelm@localhost>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # libc6, libstdc++6, libncursesw6, libtinfo6 as linked
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # libc6, libncursesw6, libtinfo6, libstdc++6 (quelm-gamefile)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_INSTALL_PREFIX /usr)
 set(CPACK_SET_DESTDIR ON)  # the install step then sees the package's own prefix

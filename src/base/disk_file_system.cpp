@@ -104,18 +104,25 @@ bool IsOrdinaryFile(int fd) {
   return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// Up to maxBytes from the descriptor's position on; nothing on a read error.
+// Up to maxBytes from the descriptor's position on; nothing on a read error. The bytes go straight
+// into one string sized for the file, so a large file costs one read, not a copy per block.
 std::optional<std::string> ReadUpTo(int fd, std::size_t maxBytes) {
-  std::string bytes;
-  char buffer[8192];
-  while (bytes.size() < maxBytes) {
-    const std::size_t wanted = std::min(sizeof buffer, maxBytes - bytes.size());
-    const long got = ::read(fd, buffer, wanted);
+  struct stat info {};
+  std::size_t expected = 8192;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+    expected = static_cast<std::size_t>(info.st_size) + 1;  // one more byte finds the end at once
+  }
+  std::string bytes(std::min(expected, maxBytes), '\0');
+  std::size_t filled = 0;
+  while (filled < maxBytes) {
+    if (filled == bytes.size()) bytes.resize(std::min(maxBytes, bytes.size() * 2));
+    const long got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return std::nullopt;
     if (got == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(got));
+    filled += static_cast<std::size_t>(got);
   }
+  bytes.resize(filled);
   return bytes;
 }
 

@@ -52,18 +52,17 @@ void ShowBanner(Game& game, std::string_view banner) {
 std::int16_t ComputeScore(const World& world) {
   const GameState& state = world.state;
   std::int16_t score = state.bonusScore;
-  for (int r = kFirstRoom; r <= state.lastRoom; ++r) {
+  // Only the few rooms and things with points are looked at: the score is counted for the status
+  // line at every prompt.
+  for (const ObjectId r : world.ScoringRooms()) {
     if (world.Room(r).visited) score = Add16(score, world.Room(r).points);
   }
-  // Most things score nothing: their points are read before their place, which costs a walk up
-  // their holders, and the score is counted for the status line at every prompt.
-  for (int n = kFirstNoun; n <= state.lastNoun; ++n) {
-    const std::int16_t points = world.Noun(n).points;
-    if (points != 0 && (world.LocationOf(n) == state.treasureRoom || world.IsPresent(n))) score = Add16(score, points);
-  }
-  for (int c = kFirstCreature; c <= state.lastCreature; ++c) {
-    const std::int16_t points = world.Creature(c).points;
-    if (points != 0 && world.IsPresent(c)) score = Add16(score, points);
+  for (const ObjectId id : world.ScoringThings()) {
+    if (world.IsNoun(id)) {
+      if (world.LocationOf(id) == state.treasureRoom || world.IsPresent(id)) score = Add16(score, world.Noun(id).points);
+    } else if (world.IsPresent(id)) {
+      score = Add16(score, world.Creature(id).points);
+    }
   }
   return score;
 }

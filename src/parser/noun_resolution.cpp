@@ -1,6 +1,6 @@
 #include "parser/noun_resolution.h"
 
-#include <algorithm>
+#include <span>
 #include <string>
 
 #include "base/text_helpers.h"
@@ -13,22 +13,6 @@ namespace {
 
 constexpr int kCandidateCapacity = 5;
 
-// The nouns, then the creatures, by rising number.
-template <typename Visit>
-void ForEachThing(const World& world, Visit visit) {
-  for (int n = kFirstNoun; n <= std::min<int>(world.state.lastNoun, kMaxLastNoun); ++n) {
-    if (!visit(n)) return;
-  }
-  for (int c = kFirstCreature; c <= std::min<int>(world.state.lastCreature, kMaxLastCreature); ++c) {
-    if (!visit(c)) return;
-  }
-}
-
-// The numbers come from ForEachThing: below 500 a noun, from 500 a creature.
-bool NamesThing(const World& world, int id, std::string_view word) {
-  return id < kFirstCreature ? NamesNoun(world.Noun(id), word) : NamesCreature(world.Creature(id), word);
-}
-
 const Word& AdjectiveField(const World& world, int id) {
   return id < kFirstCreature ? world.Noun(id).adjective : world.Creature(id).adjective;
 }
@@ -38,15 +22,15 @@ const Word& NameField(const World& world, int id) {
 }
 
 // Two or more things bear the word: the present ones become the candidates of AskWhich. The
-// answer is the last present one, or the first one found when none is here.
-ObjectId ChooseAmongNamed(Game& game, std::string_view w, ObjectId firstFound) {
+// answer is the last present one, or the first one named when none is here.
+ObjectId ChooseAmongNamed(Game& game, std::span<const ObjectId> named) {
   const World& world = game.world;
   ParserState& parser = game.parser;
   parser.candidateCount = 0;
   ObjectId lastPresent = 0;
-  ForEachThing(world, [&](int id) {
-    if (!NamesThing(world, id, w) || !world.IsPresent(id)) return true;
-    lastPresent = static_cast<ObjectId>(id);
+  for (const ObjectId id : named) {
+    if (!world.IsPresent(id)) continue;
+    lastPresent = id;
     parser.candidateCount = Add16(parser.candidateCount, 1);
     if (parser.candidateCount <= kCandidateCapacity) {
       Candidate& candidate = parser.candidates[parser.candidateCount];
@@ -54,10 +38,9 @@ ObjectId ChooseAmongNamed(Game& game, std::string_view w, ObjectId firstFound) {
       candidate.adjective = AdjectiveField(world, id);
       candidate.name = NameField(world, id);
     }
-    return true;
-  });
+  }
   parser.nounAmbiguous = parser.candidateCount >= 2;
-  return lastPresent != 0 ? lastPresent : firstFound;
+  return lastPresent != 0 ? lastPresent : named.front();
 }
 
 // "LAMP", the BRASS LAMP or the OLD LAMP
@@ -91,18 +74,13 @@ ObjectId ResolveNoun(Game& game, std::string_view word) {
   if (w == command.objectWord && command.objectId != 0) return command.objectId;
 
   const World& world = game.world;
-  int named = 0;
-  ObjectId first = 0;
-  ObjectId preferred = 0;
-  ForEachThing(world, [&](int id) {
-    if (!NamesThing(world, id, w)) return true;
-    if (++named == 1) first = static_cast<ObjectId>(id);
-    if (AdjectiveField(world, id) == parser.currentAdjective) preferred = static_cast<ObjectId>(id);
-    return preferred == 0;
-  });
-  if (preferred != 0) return preferred;
-  if (named <= 1) return first;
-  return ChooseAmongNamed(game, w, first);
+  const std::span<const ObjectId> named = world.ThingsNamed(w);
+  // The first thing named that bears the adjective typed before the word wins outright.
+  for (const ObjectId id : named) {
+    if (AdjectiveField(world, id) == parser.currentAdjective) return id;
+  }
+  if (named.size() <= 1) return named.empty() ? 0 : named.front();
+  return ChooseAmongNamed(game, named);
 }
 
 ObjectId ResolveCreature(Game& game, std::string_view word) {

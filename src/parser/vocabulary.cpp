@@ -31,13 +31,6 @@ bool InTable(const std::array<std::string_view, N>& table, std::string_view word
   return std::find(table.begin(), table.end(), word) != table.end();
 }
 
-// The synonym list names the word when the word stands in it between blanks.
-bool Names(bool hasSynonyms, std::string_view synonyms, std::string_view name, std::string_view word) {
-  if (word.empty()) return false;
-  if (!hasSynonyms) return name == word;
-  return ListsWord(synonyms, word);
-}
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A whole number with an optional sign that fits the game's 16-bit numbers. Digits are counted
@@ -59,9 +52,6 @@ bool IsInteger(std::string_view word) {
   return true;
 }
 
-int LastNoun(const World& world) { return std::min<int>(world.state.lastNoun, kMaxLastNoun); }
-int LastCreature(const World& world) { return std::min<int>(world.state.lastCreature, kMaxLastCreature); }
-
 }  // namespace
 
 bool IsNoiseWord(std::string_view word) { return InTable(kNoiseWords, word); }
@@ -70,30 +60,19 @@ bool NeedsObject(std::string_view word) { return InTable(kObjectVerbs, word); }
 bool IsPronoun(std::string_view word) { return InTable(kPronouns, word); }
 bool IsSpecialNounWord(std::string_view word) { return InTable(kSpecialNounWords, word); }
 
-bool NamesNoun(const NounRecord& noun, std::string_view word) {
-  return Names(noun.hasSynonyms, noun.synonyms, noun.name, word);
-}
-
-bool NamesCreature(const CreatureRecord& creature, std::string_view word) {
-  return Names(creature.hasSynonyms, creature.synonyms, creature.name, word);
-}
-
 bool IsNounWord(const World& world, std::string_view word) {
   const std::string w = Normalise(word);
   if (w.empty()) return false;
   if (IsInteger(w)) return true;
-  for (int n = kFirstNoun; n <= LastNoun(world); ++n) {
-    if (NamesNoun(world.Noun(n), w)) return true;
-  }
+  const auto named = world.ThingsNamed(w);  // nouns first
+  if (!named.empty() && world.IsNoun(named.front())) return true;
   return IsSpecialNounWord(w);
 }
 
 bool IsCreatureWord(const World& world, std::string_view word) {
   const std::string w = Normalise(word);
-  for (int c = kFirstCreature; c <= LastCreature(world); ++c) {
-    if (NamesCreature(world.Creature(c), w)) return true;
-  }
-  return false;
+  const auto named = world.ThingsNamed(w);  // creatures last
+  return !named.empty() && world.IsCreature(named.back());
 }
 
 bool IsThingWord(const World& world, std::string_view word) {

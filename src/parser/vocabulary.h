@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "world/thing_names.h"
 #include "world/world.h"
 
 namespace quelm {
@@ -12,11 +13,6 @@ bool IsPreposition(std::string_view word);    // TO INTO WITH ... ON IN
 bool NeedsObject(std::string_view word);      // UNLOCK LOCK ASK TELL PUT FIRE
 bool IsPronoun(std::string_view word);        // IT THEM HIM HER
 bool IsSpecialNounWord(std::string_view word);// ALL EXITS DOORS GAME ... DOOR
-
-// Whether a noun or creature is named by word: by its synonyms list (" " + word + " " occurs in
-// it) when it has one, by its name otherwise.
-bool NamesNoun(const NounRecord& noun, std::string_view word);
-bool NamesCreature(const CreatureRecord& creature, std::string_view word);
 
 // The word (trimmed, upper-cased) is a whole integer, names a noun, or is a special noun word.
 bool IsNounWord(const World& world, std::string_view word);

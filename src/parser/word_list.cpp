@@ -79,13 +79,10 @@ Word StripAdjective(const World& world, WordList& words, int i) {
   const Word adjective = words[i];
   const Word& qualified = words[i + 1];
   if (qualified.empty()) return Word();
-  bool found = false;
-  for (int n = kFirstNoun; n <= std::min<int>(world.state.lastNoun, kMaxLastNoun) && !found; ++n) {
-    found = world.Noun(n).adjective == adjective && NamesNoun(world.Noun(n), qualified);
-  }
-  for (int c = kFirstCreature; c <= std::min<int>(world.state.lastCreature, kMaxLastCreature) && !found; ++c) {
-    found = world.Creature(c).adjective == adjective && NamesCreature(world.Creature(c), qualified);
-  }
+  const auto named = world.ThingsNamed(qualified);
+  const bool found = std::any_of(named.begin(), named.end(), [&](ObjectId id) {
+    return (world.IsNoun(id) ? world.Noun(id).adjective : world.Creature(id).adjective) == adjective;
+  });
   if (!found) return Word();
   words.Delete(i);
   return adjective;

@@ -15,15 +15,13 @@ void IndexFileReader::SkipToNextLine() {
   }
 }
 
-std::optional<std::int16_t> IndexFileReader::Number(std::string_view item) {
+std::optional<std::int16_t> IndexFileReader::NextNumber() {
   while (pos_ < content_.size() && (IsBlank(content_[pos_]) || content_[pos_] == '\r' || content_[pos_] == '\n')) {
     if (content_[pos_] == '\n') ++line_;
     ++pos_;
   }
-  if (pos_ >= content_.size()) {
-    problem_ = "the file ends before " + std::string(item);
-    return std::nullopt;
-  }
+  badNumberAt_.reset();
+  if (pos_ >= content_.size()) return std::nullopt;
   std::size_t start = pos_;
   bool negative = false;
   if (content_[pos_] == '-' || content_[pos_] == '+') negative = content_[pos_++] == '-';
@@ -36,20 +34,23 @@ std::optional<std::int16_t> IndexFileReader::Number(std::string_view item) {
                      content_[pos_] == '\n';
   if (negative) value = -value;
   if (digits == 0 || !ended || value < -32768 || value > 32767) {
-    std::size_t end = content_.find_first_of("\r\n", start);
-    std::string found = content_.substr(start, std::min<std::size_t>(end - start, 30));
-    problem_ = "line " + std::to_string(line_) + ": " + std::string(item) + " is not a 16-bit number: \"" + found + "\"";
+    badNumberAt_ = start;
     return std::nullopt;
   }
   SkipToNextLine();
   return static_cast<std::int16_t>(value);
 }
 
-std::optional<std::string> IndexFileReader::TextLine(std::string_view item) {
-  if (pos_ >= content_.size()) {
-    problem_ = "the file ends before " + std::string(item);
-    return std::nullopt;
-  }
+std::string IndexFileReader::NumberProblem(std::string_view item) const {
+  if (!badNumberAt_) return "the file ends before " + std::string(item);
+  const std::size_t start = *badNumberAt_;
+  std::size_t end = content_.find_first_of("\r\n", start);
+  std::string found = content_.substr(start, std::min<std::size_t>(end - start, 30));
+  return "line " + std::to_string(line_) + ": " + std::string(item) + " is not a 16-bit number: \"" + found + "\"";
+}
+
+std::optional<std::string> IndexFileReader::NextLine() {
+  if (pos_ >= content_.size()) return std::nullopt;
   std::size_t end = content_.find('\n', pos_);
   if (end == std::string::npos) end = content_.size();
   std::string line = content_.substr(pos_, end - pos_);

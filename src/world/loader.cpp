@@ -28,7 +28,9 @@ class GameFileReader {
 
   bool ReadHeader(IndexFileReader& index);
   bool ReadTexts(IndexFileReader& index);
-  bool ReadRef(IndexFileReader& index, DescriptionRef& ref, const std::string& item);
+  // item() names the text for a problem report.
+  template <typename Name>
+  bool ReadRef(IndexFileReader& index, DescriptionRef& ref, const Name& item);
   std::optional<LoadError> CheckCapacities();
 
   template <class Record, class Decode>
@@ -82,10 +84,11 @@ std::optional<LoadError> GameFileReader::CheckCapacities() {
   return std::nullopt;
 }
 
-bool GameFileReader::ReadRef(IndexFileReader& index, DescriptionRef& ref, const std::string& item) {
-  auto first = index.Number("the first line of " + item);
+template <typename Name>
+bool GameFileReader::ReadRef(IndexFileReader& index, DescriptionRef& ref, const Name& item) {
+  auto first = index.Number([&] { return "the first line of " + item(); });
   if (!first) return false;
-  auto count = index.Number("the line count of " + item);
+  auto count = index.Number([&] { return "the line count of " + item(); });
   if (!count) return false;
   ref = DescriptionRef{*first, *count};
   return true;
@@ -93,10 +96,10 @@ bool GameFileReader::ReadRef(IndexFileReader& index, DescriptionRef& ref, const 
 
 bool GameFileReader::ReadTexts(IndexFileReader& index) {
   for (int i = 1; i <= kQuestionCount; ++i) {
-    auto question = index.TextLine("question " + std::to_string(i));
+    auto question = index.TextLine([i] { return "question " + std::to_string(i); });
     if (!question) return false;
     world_.questions[i] = *question;
-    auto answer = index.TextLine("answer " + std::to_string(i));
+    auto answer = index.TextLine([i] { return "answer " + std::to_string(i); });
     if (!answer) return false;
     world_.answers[i] = *answer;
   }
@@ -105,30 +108,29 @@ bool GameFileReader::ReadTexts(IndexFileReader& index) {
   state_.commandsPresent = Word(*commandsFlag) == "TRUE";
   if (state_.commandsPresent) {
     for (int v = 0; v < kCommandSets; ++v) {
-      auto first = index.Number("the first command of set " + std::to_string(v));
+      auto first = index.Number([v] { return "the first command of set " + std::to_string(v); });
       if (!first) return false;
-      auto last = index.Number("the last command of set " + std::to_string(v));
+      auto last = index.Number([v] { return "the last command of set " + std::to_string(v); });
       if (!last) return false;
       world_.firstCommand[v] = *first;
       world_.lastCommand[v] = *last;
     }
   }
   for (int v = 0; v < kVerbCount; ++v) {
-    auto synonyms = index.TextLine("the synonyms of verb " + std::to_string(v));
+    auto synonyms = index.TextLine([v] { return "the synonyms of verb " + std::to_string(v); });
     if (!synonyms) return false;
     world_.verbSynonyms[v] = *synonyms;
   }
   for (int m = 1; m <= kMessageCount; ++m) {
-    if (!ReadRef(index, world_.messages[m], "message " + std::to_string(m))) return false;
+    if (!ReadRef(index, world_.messages[m], [m] { return "message " + std::to_string(m); })) return false;
   }
   static constexpr const char* kRoomTexts[] = {"description", "help text", "special text"};
   for (int r = kFirstRoom; r <= state_.lastRoom; ++r) {
     RoomTexts& texts = world_.RoomTextRefs(r);
     DescriptionRef* refs[] = {&texts.description, &texts.help, &texts.special};
     for (int k = 0; k < 3; ++k) {
-      if (!ReadRef(index, *refs[k], std::string("the ") + kRoomTexts[k] + " of room " + std::to_string(r))) {
-        return false;
-      }
+      const auto item = [k, r] { return std::string("the ") + kRoomTexts[k] + " of room " + std::to_string(r); };
+      if (!ReadRef(index, *refs[k], item)) return false;
     }
   }
   static constexpr const char* kNounTexts[] = {"description", "push text", "pull text",
@@ -137,16 +139,14 @@ bool GameFileReader::ReadTexts(IndexFileReader& index) {
     NounTexts& texts = world_.NounTextRefs(n);
     DescriptionRef* refs[] = {&texts.description, &texts.push, &texts.pull, &texts.text, &texts.turn, &texts.play};
     for (int k = 0; k < 6; ++k) {
-      if (!ReadRef(index, *refs[k], std::string("the ") + kNounTexts[k] + " of noun " + std::to_string(n))) {
-        return false;
-      }
+      const auto item = [k, n] { return std::string("the ") + kNounTexts[k] + " of noun " + std::to_string(n); };
+      if (!ReadRef(index, *refs[k], item)) return false;
     }
   }
   if (state_.lastCreature > 0) {
     for (int c = kFirstCreature; c <= state_.lastCreature; ++c) {
-      if (!ReadRef(index, world_.CreatureTextRef(c), "the description of creature " + std::to_string(c))) {
-        return false;
-      }
+      const auto item = [c] { return "the description of creature " + std::to_string(c); };
+      if (!ReadRef(index, world_.CreatureTextRef(c), item)) return false;
     }
   }
   return true;

@@ -55,18 +55,21 @@ World::World() {
 RoomRecord& World::Room(int id) {
   if (!IsRoom(id)) return Fresh(noRoom_);
   if (journal_.journal) journal_.journal->KeepRoom(id, rooms_[id]);
+  catalogue_.Touch(id);
   return rooms_[id];
 }
 const RoomRecord& World::Room(int id) const { return IsRoom(id) ? rooms_[id] : Fresh(noRoom_); }
 NounRecord& World::Noun(int id) {
   if (!IsNoun(id)) return Fresh(noNoun_);
   if (journal_.journal) journal_.journal->KeepNoun(id, nouns_[id - kFirstNoun]);
+  catalogue_.Touch(id);
   return nouns_[id - kFirstNoun];
 }
 const NounRecord& World::Noun(int id) const { return IsNoun(id) ? nouns_[id - kFirstNoun] : Fresh(noNoun_); }
 CreatureRecord& World::Creature(int id) {
   if (!IsCreature(id)) return Fresh(noCreature_);
   if (journal_.journal) journal_.journal->KeepCreature(id, creatures_[id - kFirstCreature]);
+  catalogue_.Touch(id);
   return creatures_[id - kFirstCreature];
 }
 const CreatureRecord& World::Creature(int id) const {
@@ -105,12 +108,15 @@ DescriptionRef World::TextRef(TextKind kind, int number) const {
 void World::TakeBack(const WorldChanges& changes) {
   for (const auto& [id, record] : changes.rooms) {
     if (IsRoom(id)) rooms_[id] = record;
+    catalogue_.Touch(id);
   }
   for (const auto& [id, record] : changes.nouns) {
     if (IsNoun(id)) nouns_[id - kFirstNoun] = record;
+    catalogue_.Touch(id);
   }
   for (const auto& [id, record] : changes.creatures) {
     if (IsCreature(id)) creatures_[id - kFirstCreature] = record;
+    catalogue_.Touch(id);
   }
 }
 

@@ -8,10 +8,13 @@
 // Game files, save files and the game's own scripts can all produce such numbers.
 
 #include <array>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "world/game_state.h"
 #include "world/records.h"
+#include "world/thing_catalogue.h"
 #include "world/world_journal.h"
 
 namespace quelm {
@@ -91,6 +94,13 @@ class World {
   bool HoldsInside(int container, int thing) const;
   bool RoomIsLit() const;
 
+  // The nouns, then the creatures, that a word names (see NamesNoun), by rising number; valid until
+  // the next look-up.
+  std::span<const ObjectId> ThingsNamed(std::string_view word) const { return catalogue_.ThingsNamed(*this, word); }
+  // The rooms, and the nouns and creatures, whose points are not 0, by rising number.
+  std::span<const ObjectId> ScoringRooms() const { return catalogue_.ScoringRooms(*this); }
+  std::span<const ObjectId> ScoringThings() const { return catalogue_.ScoringThings(*this); }
+
   // While a journal is attached, each record handed out for change is kept in it first.
   void AttachJournal(WorldJournal* journal) { journal_.journal = journal; }
   // Puts records back as they were, past the journal.
@@ -105,6 +115,8 @@ class World {
     JournalLink& operator=(const JournalLink&) { return *this; }
   };
   JournalLink journal_;
+  // Follows every record handed out for change, so it is never consulted stale.
+  mutable ThingCatalogue catalogue_;
 
   std::array<RoomRecord, kMaxLastRoom + 1> rooms_;            // indexed by room number
   std::array<NounRecord, kMaxLastNoun - kFirstNoun + 1> nouns_;

@@ -7,9 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -44,16 +45,32 @@ struct Edge {
   std::string included;
 };
 
+// The quoted name of an #include line (blanks allowed around "#"), or nothing.
+std::optional<std::string> QuotedInclude(std::string_view line) {
+  const auto skipBlanks = [&line] {
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+  };
+  skipBlanks();
+  if (line.empty() || line.front() != '#') return std::nullopt;
+  line.remove_prefix(1);
+  skipBlanks();
+  if (line.substr(0, 7) != "include") return std::nullopt;
+  line.remove_prefix(7);
+  skipBlanks();
+  if (line.empty() || line.front() != '"') return std::nullopt;
+  const std::size_t end = line.find('"', 1);
+  if (end == std::string_view::npos || end == 1) return std::nullopt;
+  return std::string(line.substr(1, end - 1));
+}
+
 std::vector<Edge> IncludesOf(const fs::path& root) {
-  static const std::regex kInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
   std::vector<Edge> edges;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     if (!entry.is_regular_file()) continue;
     const std::string file = fs::relative(entry.path(), root).generic_string();
     std::ifstream in(entry.path());
     for (std::string line; std::getline(in, line);) {
-      std::smatch match;
-      if (std::regex_search(line, match, kInclude)) edges.push_back({file, match[1]});
+      if (const auto included = QuotedInclude(line)) edges.push_back({file, *included});
     }
   }
   return edges;
@@ -86,6 +103,27 @@ TEST(IncludeLayers, TheRuleReadsTheTable) {
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(MayInclude(c.file, FolderOf(c.file), FolderOf(c.included)), c.allowed) << c.file << " -> " << c.included;
+  }
+}
+
+TEST(IncludeLayers, QuotedIncludesAreFoundAsThePreprocessorReadsThem) {
+  const struct {
+    const char* line;
+    const char* included;  // nullptr: no quoted include
+  } kCases[] = {
+      {"#include \"base/text.h\"", "base/text.h"},
+      {"  #  include\t\"game/game.h\"  // why", "game/game.h"},
+      {"#include <vector>", nullptr},
+      {"// #include \"game/game.h\"", nullptr},
+      {"#included \"x.h\"", nullptr},
+      {"#include \"\"", nullptr},
+  };
+  for (const auto& c : kCases) {
+    const std::optional<std::string> found = QuotedInclude(c.line);
+    EXPECT_EQ(found.has_value(), c.included != nullptr) << c.line;
+    if (found && c.included) {
+      EXPECT_EQ(*found, c.included) << c.line;
+    }
   }
 }
 

@@ -37,7 +37,7 @@ TEST_F(PuttingTest, RefusalsBeforeThePreposition) {
       {"ALL", "BOX", kOneAtATime},
       {"LAMP", "ALL", kOneAtATime},
       {"GLOVES", "BOX", "Sorry, but there are no gloves here.\n"},
-      {"XYZZY", "BOX", "Sorry, but there is no xyzzy here.\n"},
+      {"7", "BOX", "Sorry, but there is no 7 here.\n"},
       {"TABLE", "BOX", "Sorry, but it is impossible to move the table.\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(Say("PUT", "put", c.noun, "IN", c.object), c.expected) << c.noun;
@@ -45,7 +45,7 @@ TEST_F(PuttingTest, RefusalsBeforeThePreposition) {
 }
 
 TEST_F(PuttingTest, APrepositionOutsideBothListsIsAParseError) {
-  for (const char* preposition : {"", "OVER", "TO", "AT"}) {
+  for (const char* preposition : {"OVER", "TO", "AT"}) {
     EXPECT_EQ(Say("PUT", "place", "LAMP", preposition, "TABLE"),
               "Sorry, I don't understand what you mean.\nYou need to \"place\" the \"lamp\" some place.\n")
         << preposition;
@@ -65,7 +65,7 @@ TEST_F(PuttingTest, ContainerRefusalsInTheirOrder) {
   } cases[] = {
       {"BOX", "INTO", "BOX", "Sorry, but it is impossible to place the box into itself!\n"},
       {"COIN", "IN", "CASKET", "Sorry, but there is no casket here.\n"},
-      {"COIN", "IN", "PURSE", "Sorry, but there is no purse here.\n"},
+      {"COIN", "IN", "7", "Sorry, but there is no 7 here.\n"},
       {"COIN", "INSIDE", "TROLL", "Sorry, but the troll won't let you.\n"},
       {"TROLL", "IN", "BOX", "Sorry, but the troll won't let you.\n"},
       {"COIN", "IN", "CHEST", "The chest isn't open!\n"},

@@ -173,7 +173,7 @@ TEST_F(TakingTest, WearingRefusalsInTheirOrder) {
   } cases[] = {
       {"HAT", "You are already wearing the red hat!\n"},
       {"CLOAK", "\nSorry, but there is no cloak here to put on.\n\n"},
-      {"GLOVES", "\nSorry, but there is no gloves here to put on.\n\n"},
+      {"7", "\nSorry, but there is no 7 here to put on.\n\n"},
       {"LAMP", "Sorry, but the brass lamp can't be worn.\n"},
       {"ARMOUR", "Sorry, but it is impossible to put on the armour.\n"},
       {"MAIL", "Too heavy! You aren't strong enough to wear the mail.\n"},
@@ -215,7 +215,7 @@ TEST_F(TakingTest, DroppingAndRemovingPutHeldThingsOnTheFloor) {
   EXPECT_EQ(Say("REMOVE", "take off", "HAT"), "You take off the red hat.\n");
   EXPECT_EQ(Say("DROP", "drop", "KEY"), "You don't seem to have the small key.\n");  // only directly held
   EXPECT_EQ(Say("DROP", "drop", "STONE"), "You don't seem to have the grey stone.\n");
-  EXPECT_EQ(Say("DROP", "drop", "XYZZY"), "You don't seem to have the  xyzzy.\n");
+  EXPECT_EQ(Say("DROP", "drop", "7"), "You don't seem to have the  7.\n");
   EXPECT_EQ(world().Noun(300).location, 2);
   EXPECT_EQ(world().Noun(301).location, 2);
   EXPECT_EQ(world().Noun(303).location, 302);
@@ -244,14 +244,15 @@ TEST_F(TakingTest, AllFormsLeaveContainersContentsAndSayWhenNothingWasChosen) {
   Thing(301, "KEY", "SMALL", 300).isWearable = true;
   struct Case {
     const char* verb;
+    const char* typed;
     const char* expected;
   } cases[] = {
-      {"GET", "There is nothing here that can be taken!\n"},
-      {"WEAR", "There is nothing here that can be worn!\n"},
-      {"DROP", "You weren't carrying anything!\n"},
-      {"REMOVE", "You weren't wearing anything!\n"},
+      {"GET", "get", "There is nothing here that can be taken!\n"},
+      {"WEAR", "wear", "There is nothing here that can be worn!\n"},
+      {"DROP", "drop", "You weren't carrying anything!\n"},
+      {"REMOVE", "remove", "You weren't wearing anything!\n"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Say(c.verb, "x", "ALL"), c.expected) << c.verb;
+  for (const Case& c : cases) EXPECT_EQ(Say(c.verb, c.typed, "ALL"), c.expected) << c.verb;
 }
 
 TEST_F(TakingTest, WearAllWearsOnlyWhatLiesInTheRoom) {

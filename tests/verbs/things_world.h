@@ -1,15 +1,14 @@
 #pragma once
 // A small world for the tests of taking, putting and fighting: rooms 2 to 4, nouns from 300,
-// creatures from 500, sentences set up as the parser leaves them and handed to the dispatcher,
+// creatures from 500, sentences read by the parser and handed to the dispatcher,
 // and a check that the contents counts still match the nouns' locations.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "parser/noun_resolution.h"
 #include "support/test_game.h"
-#include "verbs/dispatcher.h"
+#include "verbs/sentence.h"
 
 namespace quelm::testing {
 
@@ -66,22 +65,16 @@ class ThingsWorld : public ::testing::Test {
     return c;
   }
 
-  // A sentence as the parser leaves it: the words, the typed verb, the numbers resolved with no
-  // adjective typed; then the dispatcher. Returns what was written.
+  // The sentence typed as the player types it (the verb in typedVerb's words), read by the
+  // parser and dispatched; checks that the parser took it for verb. Returns what was written.
   std::string Say(std::string_view verb, std::string_view typedVerb, std::string_view noun = "",
                   std::string_view preposition = "", std::string_view object = "") {
-    ParsedCommand& c = t.game().parser.command;
-    c = ParsedCommand{};
-    c.verbWord = verb;
-    c.typedVerb = typedVerb;
-    c.nounWord = noun;
-    c.prepositionWord = preposition;
-    c.objectWord = object;
-    t.game().parser.currentAdjective = "";
-    c.nounId = ResolveNoun(t.game(), noun);
-    c.objectId = ResolveNoun(t.game(), object);
-    DispatchVerb(t.game(), verb, noun, preposition, object);
-    return t.TakeOutput();
+    const std::string written = PlaySentence(t, Typed(typedVerb, noun, preposition, object));
+    const ParsedCommand& command = t.game().parser.command;
+    if (!command.parseError) {
+      EXPECT_EQ(command.verbWord, verb) << "typed: " << typedVerb;
+    }
+    return written;
   }
 
   // Every count equals the number of nouns whose location is that holder.

@@ -158,6 +158,32 @@
     },
   };
 
+  // The game in progress, kept after every line without the game waiting for it. One copy is
+  // written at a time; lines typed meanwhile leave only their latest copy to write next, so a
+  // quick typist costs the storage one write at a time and the newest game is always kept.
+  const keeper = {
+    writing: false,
+    next: null,
+    keep(game, bytes) {
+      if (this.writing) {
+        this.next = { game, bytes };
+        return;
+      }
+      this.writing = true;
+      storage.put(game, KEPT_GAME, bytes)
+        .catch(() => showMessage('The browser\'s storage did not take the game in progress: closing the page would lose it.', true))
+        .finally(() => {
+          this.writing = false;
+          const next = this.next;
+          this.next = null;
+          if (next) this.keep(next.game, next.bytes);
+        });
+    },
+    // The kept game is being removed: a copy still to write must not bring it back. (One being
+    // written now was begun first, and the storage finishes it before the removal.)
+    forget() { this.next = null; },
+  };
+
   // The wasm is compiled once, while the page loads, and instantiated afresh for every game.
   let compiledWasm = null;
   function compileWasm() {
@@ -255,12 +281,8 @@
       async storeFile(path, bytes) {
         if (!live()) return 2;  // a game left behind keeps nothing
         const name = baseName(path).toUpperCase();
-        // The game in progress is not waited for: the game goes on at once, and the storage
-        // writes its copies in the order they were made (its transactions queue).
         if (name === KEPT_GAME) {
-          storage.put(current.game, name, bytes).catch(() => {
-            showMessage('The browser\'s storage did not take the game in progress: closing the page would lose it.', true);
-          });
+          keeper.keep(current.game, bytes);
           return 0;
         }
         try {
@@ -273,6 +295,7 @@
       },
       async removeFile(path) {
         if (!live()) return;
+        if (baseName(path).toUpperCase() === KEPT_GAME) keeper.forget();
         await storage.remove(current.game, baseName(path).toUpperCase()).catch(() => {});
       },
       appended(path, bytes) {
@@ -464,6 +487,7 @@
     if (!current.start) return;
     const { name, files, seed } = current.start;
     leaveGame();
+    keeper.forget();
     await storage.remove(name.toUpperCase(), KEPT_GAME).catch(() => {});
     startGame(name, new Map(files), seed);
   });
@@ -514,6 +538,8 @@
     waitingForKey: () => !!keys.waiter && !keys.timer && keys.queue.length === 0 && !current.ended,
     waiting: () => (!!keys.waiter && keys.queue.length === 0) || current.ended,
     ended: () => current.ended,
+    // True while a copy of the game in progress is still to reach the storage.
+    keeping: () => keeper.writing || keeper.next !== null,
     screenText: () => rowElements.map((element) => element.textContent),
     // Types a line and resolves once the game waits for the next key (for measurements).
     typeLine(text) {

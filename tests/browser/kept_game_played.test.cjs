@@ -61,7 +61,9 @@ const WALK = ['', 'n', 'get pebble', 'n'];
 test('reloaded, the game comes back where it was, and "Start afresh" begins it anew', async () => {
   const page = await openPage(session, '?game=demo/LANTERN&seed=5');
   await settled(page);
+  // Typed without waiting for the storage: only the last line's game has to be kept.
   await typeLines(page, WALK);
+  await page.waitForFunction(() => !window.quelm.keeping());
   const statusBefore = (await screenRows(page))[0];
   assert.ok((await storedKeys(page)).includes(KEPT_KEY), 'the game is kept');
   await page.click('#show-saves');

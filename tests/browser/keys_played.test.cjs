@@ -92,7 +92,8 @@ test('the status row, and the colours the demo\'s title file chooses', async () 
   await page.keyboard.press('Enter');
   await settled(page);
   for (const key of ['n', 'Enter', 'F1', 'p', 'e', 'b', 'b', 'l', 'e', 'Enter', 'g']) await page.keyboard.press(key);
-  await page.waitForFunction(() => document.querySelector('.cursor-block')?.parentElement.textContent.startsWith('What Now? G'));
+  // The new prompt with G typed (the one before, with GET PEBBLE on it, starts the same).
+  await page.waitForFunction(() => document.querySelector('.cursor-block')?.parentElement.textContent.trimEnd() === 'What Now? G');
   const rows = await page.evaluate(() => Array.from(document.querySelectorAll('#screen > .row'), (row) =>
     Array.from(row.children, (span) => ({ text: span.textContent, classes: span.className }))));
   const status = rows[0].map((span) => span.text).join('');

@@ -45,8 +45,13 @@ constexpr std::string_view kRecordingExtension = ".REC";
 std::optional<std::string> RecordingFileName(Game& game, std::string_view command, std::string_view typed) {
   const SaveName name = MakeFileName(typed, kRecordingExtension);
   if (name.kind == SaveNameKind::Usable) return name.fileName;
-  if (name.kind == SaveNameKind::Abort) game.out.WriteLine(std::string(command) + " needs a name: " + std::string(command) + " NAME");
-  else game.out.WriteLine("Bad file name - can't use it for a recording");
+  if (name.kind == SaveNameKind::Abort) {
+    std::string usage(command);
+    usage.append(" needs a name: ").append(command).append(" NAME");
+    game.out.WriteLine(usage);
+  } else {
+    game.out.WriteLine("Bad file name - can't use it for a recording");
+  }
   return std::nullopt;
 }
 

@@ -15,7 +15,9 @@ void Overlay(std::string& line, std::size_t column, std::string_view text) {
 }  // namespace
 
 std::string StatusLineText(std::string_view roomName, int score, int moves) {
-  std::string line = std::string(50, ' ') + "SCORE:" + std::string(9, ' ') + "MOVE:" + std::string(10, ' ');
+  std::string line(80, ' ');
+  Overlay(line, 51, "SCORE:");
+  Overlay(line, 66, "MOVE:");
   Overlay(line, 2, roomName);
   Overlay(line, 58, NumberText(score));
   Overlay(line, 72, NumberText(moves));

@@ -6,6 +6,7 @@
 #include "support/description_file.h"
 #include "support/test_game.h"
 #include "verbs/conversation.h"
+#include "verbs/sentence.h"
 
 namespace quelm::testing {
 namespace {
@@ -39,25 +40,10 @@ class ConversationTest : public ::testing::Test {
  protected:
   void SetUp() override { SetUpPartners(t); }
 
-  // The sentence as the parser leaves it: the words, and the numbers they resolved to.
+  // The sentence typed (TELL or ASK, the partner, ABOUT and the subject), read by the parser and
+  // dispatched.
   std::string Talk(Verb verb, std::string_view noun, std::string_view object) {
-    ParsedCommand& command = t.game().parser.command;
-    command.verbWord = verb == Verb::Tell ? "TELL" : "ASK";
-    command.nounWord = noun;
-    command.objectWord = object;
-    command.nounId = IdOf(noun);
-    command.objectId = IdOf(object);
-    if (verb == Verb::Tell) TalkTo(t.game(), noun, object);
-    else AskAbout(t.game(), noun, object);
-    return t.TakeOutput();
-  }
-
-  static ObjectId IdOf(std::string_view word) {
-    if (word == "ROCK") return 300;
-    if (word == "KEY") return 301;
-    if (word == "DOG") return 500;
-    if (word == "GUARD") return 501;
-    return 0;
+    return PlaySentence(t, Typed(verb == Verb::Tell ? "TELL" : "ASK", noun, object.empty() ? "" : "ABOUT", object));
   }
 
   TestGame t;
@@ -67,8 +53,8 @@ TEST_F(ConversationTest, RepliesDependOnThePartner) {
   const TalkCase cases[] = {
       {Verb::Tell, "ROCK", "KEY", "Talking with the rock is kind of silly, since the \nrock can't talk back!\n"},
       {Verb::Ask, "ROCK", "", "Asking the rock questions is kind of silly, since the \nrock can't answer back!\n"},
-      // A word that names nothing is no creature either.
-      {Verb::Tell, "XYZZY", "", "Talking with the xyzzy is kind of silly, since the \nxyzzy can't talk back!\n"},
+      // A word that names nothing (a number is the one the parser passes on) is no creature either.
+      {Verb::Tell, "7", "", "Talking with the 7 is kind of silly, since the \n7 can't talk back!\n"},
       {Verb::Tell, "DOG", "", "The dog just listens to you, but remains strangely silent.\n"},
       {Verb::Ask, "DOG", "KEY", "The dog just listens to you, but remains strangely silent.\n"},
       {Verb::Tell, "GUARD", "",
@@ -84,8 +70,8 @@ TEST_F(ConversationTest, RepliesDependOnThePartner) {
        "isn't exactly a fountain of knowledge and you don't learn\n"
        "anything that you didn't already know.\n"},
       // The subject need not name anything.
-      {Verb::Ask, "GUARD", "WEATHER",
-       "The guard tells you all about the weather, but the guard\n"
+      {Verb::Ask, "GUARD", "1990",
+       "The guard tells you all about the 1990, but the guard\n"
        "isn't exactly a fountain of knowledge and you don't learn\n"
        "anything that you didn't already know.\n"},
   };

@@ -17,7 +17,6 @@ after(async () => { await session?.close(); });
 test('the demo walk shows on the page what the native player writes', async () => {
   const input = fs.readFileSync(WALK, 'utf8');
   const native = nativeTranscript(path.join(SITE, 'demo'), 'LANTERN', 7, input);
-  fs.rmSync(native.dir, { recursive: true, force: true });
   assert.strictEqual(native.status, 0);
 
   const page = await openPage(session, '?game=demo/LANTERN&seed=7');

@@ -5,26 +5,15 @@
 const { test, before, after } = require('node:test');
 const assert = require('node:assert');
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
 const { spawnSync } = require('child_process');
-const { openBrowser, openPage, settled, playAlongside, transcriptRows, nativeTranscript, SITE, BINARY } =
+const { scratchDir, openBrowser, openPage, settled, playAlongside, transcriptRows, nativeTranscript, SITE, BINARY } =
     require('./harness.cjs');
 
 const DEMO = path.join(SITE, 'demo');
 let session;
-const scratch = [];
 before(async () => { session = await openBrowser(); });
-after(async () => {
-  await session?.close();
-  for (const dir of scratch) fs.rmSync(dir, { recursive: true, force: true });
-});
-
-function scratchDir() {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'quelm-page-'));
-  scratch.push(dir);
-  return dir;
-}
+after(async () => { await session?.close(); });
 
 // The demo's files copied, each name passed through rename.
 function demoCopy(rename = (name) => name) {

@@ -31,6 +31,7 @@ async function openBrowser() {
     browser,
     url: `http://127.0.0.1:${server.address().port}/`,
     async close() {
+      removeScratch();
       await browser.close().catch(kill);
       server.closeAllConnections?.();
       await new Promise((resolve) => server.close(resolve));
@@ -72,17 +73,25 @@ function screenRows(page) {
   return page.evaluate(() => Array.from(document.querySelectorAll('#screen > .row'), (row) => row.textContent));
 }
 
-// The game's native plain run: the same walk and seed on a copy of the game's directory.
+// Scratch directories of a test file, removed when its browser is closed (or the file ends).
+const scratch = [];
+function removeScratch() {
+  for (const dir of scratch.splice(0)) fs.rmSync(dir, { recursive: true, force: true });
+}
+process.once('exit', removeScratch);
+function scratchDir() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'quelm-page-'));
+  scratch.push(dir);
+  return dir;
+}
+
+// The game's native plain run: the same walk and seed on a copy of the game's directory (a
+// scratch directory, left for the test to look into).
 function nativeTranscript(gameDir, gameName, seed, input) {
-  const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'quelm-native-'));
-  try {
-    for (const file of fs.readdirSync(gameDir)) fs.copyFileSync(path.join(gameDir, file), path.join(copy, file));
-    const run = spawnSync(BINARY, ['--plain', '--seed', String(seed), path.join(copy, gameName)], { input });
-    return { out: run.stdout.toString('utf8'), status: run.status, dir: copy };
-  } catch (error) {
-    fs.rmSync(copy, { recursive: true, force: true });
-    throw error;
-  }
+  const copy = scratchDir();
+  for (const file of fs.readdirSync(gameDir)) fs.copyFileSync(path.join(gameDir, file), path.join(copy, file));
+  const run = spawnSync(BINARY, ['--plain', '--seed', String(seed), path.join(copy, gameName)], { input });
+  return { out: run.stdout.toString('utf8'), status: run.status, dir: copy };
 }
 
 // The rows a text stream leaves on an 80-column screen that never scrolls away: a line wraps at
@@ -162,4 +171,4 @@ async function playAlongside(page, transcript, steps) {
   await check('at the end', await page.evaluate(() => window.quelm.ended()), scrolledAway);
 }
 
-module.exports = { playAlongside, transcriptRows, openBrowser, openPage, settled, typeLine, screenRows, nativeTranscript, screenRowsOf, SITE, BINARY };
+module.exports = { scratchDir, playAlongside, transcriptRows, openBrowser, openPage, settled, typeLine, screenRows, nativeTranscript, screenRowsOf, SITE, BINARY };

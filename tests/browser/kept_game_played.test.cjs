@@ -5,7 +5,6 @@
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert');
-const fs = require('fs');
 const path = require('path');
 const { openBrowser, openPage, settled, typeLine, screenRows, playAlongside, transcriptRows, nativeTranscript, SITE } =
     require('./harness.cjs');
@@ -13,18 +12,12 @@ const { openBrowser, openPage, settled, typeLine, screenRows, playAlongside, tra
 const DEMO = path.join(SITE, 'demo');
 const KEPT_KEY = 'LANTERN/KEPT.$KG';
 let session;
-const scratch = [];
 before(async () => { session = await openBrowser(); });
-after(async () => {
-  await session?.close();
-  for (const dir of scratch) fs.rmSync(dir, { recursive: true, force: true });
-});
+after(async () => { await session?.close(); });
 
-// The native player's plain run of the demo, each run a fresh copy unless dir is given.
+// The native player's plain run of the demo, each run a fresh copy of dir (the demo when none).
 function native(seed, lines, dir) {
-  const run = nativeTranscript(dir || DEMO, 'LANTERN', seed, lines.map((line) => line + '\n').join(''));
-  scratch.push(run.dir);
-  return run;
+  return nativeTranscript(dir || DEMO, 'LANTERN', seed, lines.map((line) => line + '\n').join(''));
 }
 
 async function typeLines(page, lines) {

@@ -8,7 +8,6 @@
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert');
-const fs = require('fs');
 const path = require('path');
 const { openBrowser, openPage, settled, playAlongside, transcriptRows, nativeTranscript, SITE } = require('./harness.cjs');
 
@@ -79,7 +78,6 @@ test('function keys, cursor keys and the keypad type what the native player read
     ['\n', 'the pause of the keys screen', press(page, 'Enter')],
   ];
   const native = nativeTranscript(path.join(SITE, 'demo'), 'LANTERN', 3, steps.map(([line]) => line).join(''));
-  fs.rmSync(native.dir, { recursive: true, force: true });
   await playAlongside(page, transcriptRows(native.out), steps.map(([, name, play, more]) => ({ name, play, ...more })));
   assert.ok(await page.evaluate(() => window.notReloaded), 'the page was not reloaded');
   assert.match((await page.evaluate(() => document.querySelector('#screen').textContent)), /EXPLAIN KEYS|What Now\?/);

@@ -1,13 +1,13 @@
 # QUELM: `make play` builds and plays the demo game; `make test` builds and runs every test.
-# The optimised build makes quelm, quelm-gamefile and the demo; the tests are built once, with
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the played games among them run on both
-# binaries. `make install` installs under PREFIX (and DESTDIR); `make package` makes a .deb.
+# The optimised build (GCC) makes quelm, quelm-gamefile and the demo; the tests are built once,
+# with clang, AddressSanitizer and UndefinedBehaviorSanitizer, and the played games among them run
+# on both binaries. `make install` installs under PREFIX (and DESTDIR); `make package` makes a .deb.
 # `make web` builds the page into build-web/site (emscripten), `make serve` serves it on
 # 127.0.0.1; the page's tests drive Debian's chromium from Node (puppeteer-core, pinned in
 # tests/browser/package-lock.json and installed into build-web/node).
 
-PACKAGES   := cmake ninja-build g++ make libgtest-dev nlohmann-json3-dev libncurses-dev pkg-config tmux \
-              dpkg-dev man-db groff-base
+PACKAGES   := cmake ninja-build g++ clang libclang-rt-14-dev make libgtest-dev nlohmann-json3-dev libncurses-dev \
+              pkg-config tmux dpkg-dev man-db groff-base
 BUILD      := build
 ASAN_BUILD := build-asan
 WEB_PACKAGES := emscripten chromium
@@ -22,18 +22,18 @@ EMSDK_ENV  := NODE_PATH=/usr/share/nodejs
 DEMO_FILES  = $(addprefix $(BUILD)/games/demo/LANTERN.,DA1 DA2 DA3 DA4 DA5 D$$$$ TTL INS)
 FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_PACKAGES := clang libclang-rt-14-dev
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+# The played tests, native and in the page, mostly wait on real time (the title's timed wait, tmux,
+# the browser), so more of them run at once than there are cores.
+CTEST_JOBS ?= 16
+PAGE_TEST_JOBS ?= 5
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 
-.PHONY: all play test deps fuzz-deps build asan-build install package fuzz bench clean \
-        web web-deps web-asan serve web-test web-bench
+.PHONY: all play test test-sides native-test deps build asan-build install package fuzz bench clean \
+        web web-deps web-asan serve web-test web-asan-test web-bench
 
 all: build
-
-fuzz-deps: PACKAGES += $(FUZZ_PACKAGES)
-fuzz-deps: deps
 
 # Installs the Debian packages of $(1) that are missing (and nodejs and npm when $(2) says npm is
 # wanted and there is none) as root; otherwise names them and stops. $(3) says who needs them.
@@ -58,7 +58,7 @@ endef
 deps:
 	$(call install_missing,$(PACKAGES),,QUELM)
 
-web-deps:
+web-deps: deps
 	$(call install_missing,$(WEB_PACKAGES),npm,The web build)
 
 # -O2 rather than CMake's -O3: as fast a game, for a fifth less compile time.
@@ -66,8 +66,9 @@ build: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DQUELM_TESTS=OFF
 	cmake --build $(BUILD) -j $(JOBS)
 
+# Built with clang: its sanitizer build of the tests takes half the time of GCC's.
 asan-build: deps package
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUELM_SANITIZE=ON \
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DQUELM_SANITIZE=ON \
 	  -DQUELM_OPTIMISED_BINARY=$(abspath $(BUILD))/quelm -DQUELM_PACKAGE_DIR=$(abspath $(BUILD))
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
@@ -88,7 +89,7 @@ web: build web-deps
 	for f in $(foreach f,$(DEMO_FILES),'$(f)'); do cp "$$f" $(WEB_BUILD)/site/demo/; done
 
 # The page on a wasm built with AddressSanitizer and UBSan, for the walk test.
-web-asan: web
+web-asan: build web-deps
 	$(EMSDK_ENV) emcmake cmake -S . -B $(WEB_ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUELM_SANITIZE=ON
 	$(EMSDK_ENV) cmake --build $(WEB_ASAN_BUILD) -j $(JOBS)
 	mkdir -p $(WEB_ASAN_BUILD)/site/demo
@@ -109,14 +110,23 @@ $(NODE_STAMP): tests/browser/package.json tests/browser/package-lock.json
 
 web-test: web $(NODE_STAMP)
 	QUELM_SITE=$(abspath $(WEB_BUILD))/site QUELM_BINARY=$(abspath $(BUILD))/quelm \
-	  NODE_PATH=$(abspath $(NODE_DIR))/node_modules node --test tests/browser/
+	  NODE_PATH=$(abspath $(NODE_DIR))/node_modules node --test --test-concurrency=$(PAGE_TEST_JOBS) tests/browser/
 
-test: asan-build web web-asan $(NODE_STAMP)
-	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+# The demo walk on the sanitizer wasm.
+web-asan-test: web-asan $(NODE_STAMP)
 	QUELM_SITE=$(abspath $(WEB_ASAN_BUILD))/site QUELM_BINARY=$(abspath $(BUILD))/quelm \
 	  NODE_PATH=$(abspath $(NODE_DIR))/node_modules node --test tests/browser/demo_walk_played.test.cjs
-	QUELM_SITE=$(abspath $(WEB_BUILD))/site QUELM_BINARY=$(abspath $(BUILD))/quelm \
-	  NODE_PATH=$(abspath $(NODE_DIR))/node_modules node --test tests/browser/
+
+native-test: asan-build
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(CTEST_JOBS)
+
+# Three sides, each built and then tested: the native tests, the page's tests, and the demo walk on
+# the sanitizer wasm. Each spends much of its time waiting, so they run side by side; the output
+# of each is shown whole when it is done. The packages are installed first, one apt-get at a time.
+test: deps web-deps package
+	$(MAKE) --no-print-directory -j 3 --output-sync=target test-sides
+
+test-sides: native-test web-test web-asan-test
 
 # Speed and size on the maximal game (every table full, a session of 5,000 typed lines) beside the
 # demo game; see the README for the figures.
@@ -126,7 +136,7 @@ bench: build
 	$(BUILD)/quelm-bench $(BUILD)/quelm $(BUILD)/maxgame $(BUILD)/games/demo tests/driver/transcripts/demo_walk.in
 
 # The libFuzzer targets (tools/fuzz), built with clang, each run FUZZ_SECONDS from the seeds.
-fuzz: fuzz-deps
+fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUELM_FUZZ=ON \
 	  -DQUELM_TESTS=OFF
 	cmake --build $(FUZZ_BUILD) --target fuzzers -j $(JOBS)

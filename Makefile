@@ -120,10 +120,11 @@ web-asan-test: web-asan $(NODE_STAMP)
 native-test: asan-build
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(CTEST_JOBS)
 
-# Three sides, each built and then tested: the native tests, the page's tests, and the demo walk on
-# the sanitizer wasm. Each spends much of its time waiting, so they run side by side; the output
-# of each is shown whole when it is done. The packages are installed first, one apt-get at a time.
-test: deps web-deps package
+# The optimised build and the page come first; then three sides run side by side, each built and
+# then tested: the native tests, the page's tests and the demo walk on the sanitizer wasm. The
+# page's tests, mostly waiting on the browser, run while the sanitizer builds compile; the output
+# of each side is shown whole when it is done.
+test: deps web-deps package web $(NODE_STAMP)
 	$(MAKE) --no-print-directory -j 3 --output-sync=target test-sides
 
 test-sides: native-test web-test web-asan-test

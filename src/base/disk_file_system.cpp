@@ -41,13 +41,6 @@ WriteOutcome FailureFromErrno() {
   return (errno == ENOSPC || errno == EDQUOT) ? WriteOutcome::DiskFull : WriteOutcome::Failed;
 }
 
-std::string DirectoryOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
 // A hidden name beside the target; it never ends in ".$AV", so listings never show it.
 std::string TemporaryPathFor(const std::string& path, int attempt) {
   const std::size_t slash = path.rfind('/');

@@ -22,4 +22,10 @@ std::string JoinPath(std::string_view directory, std::string_view name) {
   return path;
 }
 
+std::string DirectoryOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
 }  // namespace quelm

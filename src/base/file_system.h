@@ -63,5 +63,7 @@ class FileSystem {
 
 // Joins a directory and a file name with one "/".
 std::string JoinPath(std::string_view directory, std::string_view name);
+// The directory a path names a file in: "." for a bare name, "/" for one at the root.
+std::string DirectoryOf(const std::string& path);
 
 }  // namespace quelm

@@ -13,12 +13,6 @@ std::string Normalised(std::string path) {
   return path.empty() ? "." : path;
 }
 
-std::string DirectoryOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // Appends to one file of the memory file system, which outlives it.
 class MemoryAppendFile : public AppendFile {
  public:

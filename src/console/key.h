@@ -13,6 +13,10 @@ enum class ExtendedKey : std::uint8_t {
   Undo,  // Alt+U: the interpreter's /UNDO
 };
 
+// The characters of the Enter and Esc keys.
+constexpr char kEnter = 13;
+constexpr char kEscape = 27;
+
 class Key {
  public:
   constexpr Key(char character) : character_(character) {}                 // NOLINT: a character is a key

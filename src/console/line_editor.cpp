@@ -11,11 +11,9 @@ namespace quelm {
 namespace {
 
 constexpr std::size_t kLineCapacity = 80;
-constexpr char kEscape = 27;
 constexpr char kEarlierLine = 16;  // Ctrl+P
 constexpr char kLaterLine = 14;    // Ctrl+N
 constexpr char kBackspace = 8;
-constexpr char kEnter = 13;
 
 // The commands of the function, cursor and keypad keys, one row per key in the order of
 // ExtendedKey. A command ending in a blank leaves the line open for the rest of the command; the

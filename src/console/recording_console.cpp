@@ -1,12 +1,6 @@
 #include "console/recording_console.h"
 
 namespace quelm {
-namespace {
-
-constexpr char kEnter = 13;
-constexpr char kEscape = 27;
-
-}  // namespace
 
 std::vector<Key> KeysOfRecordedLine(std::string_view line) {
   std::vector<Key> keys;

@@ -10,8 +10,6 @@
 namespace quelm::tokens {
 namespace {
 
-constexpr ActionFlow kGoOn = ActionFlow::Continue;
-
 void GoTo(TokenContext& t, int room) {
   MoveFollowers(t.world(), t.state().currentRoom, room);
   t.state().currentRoom = Wrap16(room);

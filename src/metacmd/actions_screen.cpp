@@ -14,7 +14,6 @@
 namespace quelm::tokens {
 namespace {
 
-constexpr ActionFlow kGoOn = ActionFlow::Continue;
 constexpr int kMillisecondsPerSecond = 1000;
 
 }  // namespace

@@ -8,8 +8,6 @@
 namespace quelm::tokens {
 namespace {
 
-constexpr ActionFlow kGoOn = ActionFlow::Continue;
-
 void SetVariable(TokenContext& t, int index, int value) {
   if (IsVariableIndex(index)) t.state().variables[index] = Wrap16(value);
 }

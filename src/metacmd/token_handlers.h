@@ -98,6 +98,9 @@ bool NounIsCreature(TokenContext& t);
 bool ObjectIsCreature(TokenContext& t);
 bool ObjectPresent(TokenContext& t);
 
+// What an action that does its work and lets the list go on returns.
+inline constexpr ActionFlow kGoOn = ActionFlow::Continue;
+
 // Moving the player, things and followers (actions_moving.cpp).
 ActionFlow GoToRoom(TokenContext& t);
 ActionFlow GoToRandomRoom(TokenContext& t);

@@ -4,13 +4,10 @@
 #include <thread>
 
 #include "console/cp437.h"
+#include "console/key.h"
 #include "console/frontend/ending_signals.h"
 
 namespace quelm {
-
-namespace {
-constexpr char kEnter = 13;
-}
 
 PlainConsole::PlainConsole(std::istream& in, std::ostream& out, bool inputIsTerminal)
     : in_(in), out_(out), inputIsTerminal_(inputIsTerminal) {}

@@ -66,9 +66,11 @@ build: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DQUELM_TESTS=OFF
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Built with clang: its sanitizer build of the tests takes half the time of GCC's.
+# Built with clang, whose sanitizer build of the tests takes half the time of GCC's; with line
+# tables only, enough for the sanitizers' reports (full debug information: CMAKE_CXX_FLAGS_DEBUG=-g).
 asan-build: deps package
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DQUELM_SANITIZE=ON \
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DQUELM_SANITIZE=ON \
 	  -DQUELM_OPTIMISED_BINARY=$(abspath $(BUILD))/quelm -DQUELM_PACKAGE_DIR=$(abspath $(BUILD))
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
@@ -125,7 +127,7 @@ native-test: asan-build
 # page's tests, mostly waiting on the browser, run while the sanitizer builds compile; the output
 # of each side is shown whole when it is done.
 test: deps web-deps package web $(NODE_STAMP)
-	$(MAKE) --no-print-directory -j 3 --output-sync=target test-sides
+	$(MAKE) --no-print-directory -j 3 --output-sync=target -o deps -o web-deps -o build -o package -o web test-sides
 
 test-sides: native-test web-test web-asan-test
 

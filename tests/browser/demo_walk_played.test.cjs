@@ -6,7 +6,8 @@ const { test, before, after } = require('node:test');
 const assert = require('node:assert');
 const fs = require('fs');
 const path = require('path');
-const { openBrowser, openPage, settled, playAlongside, transcriptRows, nativeTranscript, SITE } = require('./harness.cjs');
+const { openBrowser, openPage, settled, playAlongside, typingSteps, transcriptRows, nativeTranscript, SITE } =
+    require('./harness.cjs');
 
 const WALK = path.resolve(__dirname, '../driver/transcripts/demo_walk.in');
 
@@ -22,13 +23,7 @@ test('the demo walk shows on the page what the native player writes', async () =
   const page = await openPage(session, '?game=demo/LANTERN&seed=7');
   await settled(page);
   const lines = input.split('\n').slice(0, -1);
-  await playAlongside(page, transcriptRows(native.out), lines.map((line) => ({
-    name: `typing "${line}"`,
-    play: async () => {
-      await page.keyboard.type(line);
-      await page.keyboard.press('Enter');
-    },
-  })));
+  await playAlongside(page, transcriptRows(native.out), typingSteps(page, lines));
   assert.ok(await page.evaluate(() => window.quelm.ended()), 'the game has ended');
   assert.deepStrictEqual(page.errors || [], []);
 });

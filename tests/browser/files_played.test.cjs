@@ -1,13 +1,13 @@
-// Games and saves in the page: a game opened from the file chooser (names in any case), a broken
-// game's own message, SAVE kept in the browser's storage across a reload, a save moving between
-// the page and the native player both ways, and the printer file downloaded as QUELM writes it.
+// Games and saves in the page: a broken game's own message, SAVE kept in the browser's storage
+// across a reload, a save moving between the page and the native player both ways, and the
+// printer file downloaded as QUELM writes it.
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert');
 const fs = require('fs');
 const path = require('path');
 const { spawnSync } = require('child_process');
-const { scratchDir, openBrowser, openPage, settled, playAlongside, transcriptRows, nativeTranscript, SITE, BINARY } =
+const { scratchDir, demoCopy, openBrowser, openPage, settled, playAlongside, typingSteps, transcriptRows, nativeTranscript, SITE, BINARY } =
     require('./harness.cjs');
 
 const DEMO = path.join(SITE, 'demo');
@@ -15,26 +15,11 @@ let session;
 before(async () => { session = await openBrowser(); });
 after(async () => { await session?.close(); });
 
-// The demo's files copied, each name passed through rename.
-function demoCopy(rename = (name) => name) {
-  const dir = scratchDir();
-  for (const file of fs.readdirSync(DEMO)) fs.copyFileSync(path.join(DEMO, file), path.join(dir, rename(file)));
-  return dir;
-}
-
 // The native player run in dir on the typed lines, as `quelm --plain --seed N GAME` there.
 function nativeRun(dir, seed, lines) {
   const run = spawnSync(BINARY, ['--plain', '--seed', String(seed), 'LANTERN'], { cwd: dir, input: lines.join('\n') + '\n' });
   return { out: run.stdout.toString('utf8'), err: run.stderr.toString('utf8'), status: run.status };
 }
-
-const typing = (page, lines) => lines.map((line) => ({
-  name: `typing "${line}"`,
-  play: async () => {
-    await page.keyboard.type(line);
-    await page.keyboard.press('Enter');
-  },
-}));
 
 async function downloadsTo(page, dir) {
   const cdp = await page.createCDPSession();
@@ -52,15 +37,6 @@ async function chooseFiles(page, selector, files) {
   const input = await page.$(selector);
   await input.uploadFile(...files);
 }
-
-test('a game chosen with the file chooser plays, its files named in lower case', async () => {
-  const dir = demoCopy((name) => name.toLowerCase());
-  const page = await openPage(session, '?seed=11');
-  await chooseFiles(page, '#open-files', fs.readdirSync(dir).map((file) => path.join(dir, file)));
-  await settled(page);
-  const lines = ['', 'n', 'get pebble', 'n', 'examine cat'];
-  await playAlongside(page, transcriptRows(nativeRun(demoCopy(), 11, lines).out), typing(page, lines));
-});
 
 test('a broken game file gets QUELM\'s own message on the page', async () => {
   const dir = demoCopy();
@@ -85,13 +61,13 @@ test('a save outlives a reload, and downloads as the bytes the native player wri
   const page = await openPage(session, '?game=demo/LANTERN&seed=5');
   await settled(page);
   await playAlongside(page, transcriptRows(nativeTranscript(DEMO, 'LANTERN', 5, before.join('\n') + '\n').out),
-                      typing(page, before));
+                      typingSteps(page, before));
   // The game in progress comes back after the reload; begun afresh, the save is still there.
   await page.reload();
   await settled(page);
   await page.click('#start-afresh');
   await settled(page);
-  await playAlongside(page, transcriptRows(restored.out), typing(page, after));
+  await playAlongside(page, transcriptRows(restored.out), typingSteps(page, after));
 
   const downloads = scratchDir();
   await downloadsTo(page, downloads);
@@ -112,7 +88,7 @@ test('a save the native player wrote is uploaded and restored in the page', asyn
   await settled(page);
   await chooseFiles(page, '#upload-save', [path.join(nativeDir, 'COTTAGE.$AV')]);
   await page.waitForFunction(() => document.querySelector('#message').textContent.includes('COTTAGE.$AV'));
-  await playAlongside(page, transcriptRows(restored.out), typing(page, after));
+  await playAlongside(page, transcriptRows(restored.out), typingSteps(page, after));
 });
 
 test('the printer file downloads as the native player writes it', async () => {

@@ -85,6 +85,14 @@ function scratchDir() {
   return dir;
 }
 
+// The demo's files copied into a scratch directory, each name passed through rename.
+function demoCopy(rename = (name) => name) {
+  const demo = path.join(SITE, 'demo');
+  const dir = scratchDir();
+  for (const file of fs.readdirSync(demo)) fs.copyFileSync(path.join(demo, file), path.join(dir, rename(file)));
+  return dir;
+}
+
 // The game's native plain run: the same walk and seed on a copy of the game's directory (a
 // scratch directory, left for the test to look into).
 function nativeTranscript(gameDir, gameName, seed, input) {
@@ -144,6 +152,15 @@ function findWindow(transcript, rows, from, last) {
   return -1;
 }
 
+// The steps of playAlongside that type each line and press Enter.
+const typingSteps = (page, lines) => lines.map((line) => ({
+  name: `typing "${line}"`,
+  play: async () => {
+    await page.keyboard.type(line);
+    await page.keyboard.press('Enter');
+  },
+}));
+
 // Plays the steps on the page (each types one line's keys and waits for the game), checking
 // before each and after the last that the text window shows the transcript's rows, in order,
 // with none missing (unless the step says its text scrolls away unpaged); the last window must
@@ -171,4 +188,4 @@ async function playAlongside(page, transcript, steps) {
   await check('at the end', await page.evaluate(() => window.quelm.ended()), scrolledAway);
 }
 
-module.exports = { scratchDir, playAlongside, transcriptRows, openBrowser, openPage, settled, typeLine, screenRows, nativeTranscript, screenRowsOf, SITE, BINARY };
+module.exports = { scratchDir, demoCopy, playAlongside, typingSteps, transcriptRows, openBrowser, openPage, settled, typeLine, screenRows, nativeTranscript, screenRowsOf, SITE, BINARY };

@@ -4,6 +4,10 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -15,13 +19,39 @@ namespace {
 
 int sessions = 0;
 
-// The sanitizers' settings of the test run reach the command through tmux, whose server may
-// have started with another environment.
+// The TERM chosen and the sanitizers' settings of the test run, given to the command itself
+// rather than left to what tmux puts in a pane's environment.
 std::string Environment(const std::string& term) {
   std::string assignments;
   if (!term.empty()) assignments += " TERM=" + term;
   if (const char* lsan = std::getenv("LSAN_OPTIONS")) assignments += " LSAN_OPTIONS='" + std::string(lsan) + "'";
   return assignments.empty() ? "" : "env" + assignments + " ";
+}
+
+// Whether a process of the group still runs. Ended ones are left out: orphans wait, as zombies,
+// for an init that may take its time to collect them.
+bool GroupRuns(pid_t group) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line)) continue;
+    const std::size_t nameEnd = line.rfind(')');  // "pid (name) state ppid pgrp ..."
+    if (nameEnd == std::string::npos) continue;
+    std::istringstream fields(line.substr(nameEnd + 1));
+    char state = 0;
+    pid_t parent = 0, processGroup = 0;
+    if (fields >> state >> parent >> processGroup && processGroup == group && state != 'Z') return true;
+  }
+  return false;
+}
+
+// Waits (ten seconds at most) until the process group has ended: the pane's shell and the
+// command it runs.
+void WaitUntilGroupEnds(pid_t group) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (GroupRuns(group) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
 }
 
 // Applies the parameters of one SGR sequence ("1;31;47") to the attributes.
@@ -62,13 +92,22 @@ std::string TermTestName(std::string term) {
 bool HaveTmux() { return std::system("tmux -V > /dev/null 2>&1") == 0; }
 
 Terminal::Terminal(const std::string& command, int columns, int rows, const std::string& term)
-    : session_("quelm-test-" + std::to_string(::getpid()) + "-" + std::to_string(++sessions)) {
+    : session_("quelm-test-" + std::to_string(::getpid()) + "-" + std::to_string(++sessions)),
+      socket_((std::filesystem::temp_directory_path() / session_).string()) {
   Tmux({"new-session", "-d", "-s", session_, "-x", std::to_string(columns), "-y", std::to_string(rows),
         Environment(term) + command +
             "; echo EXITED $? $(stty -a | grep -q -- -icanon && echo raw || echo cooked); sleep 60"});
 }
 
-Terminal::~Terminal() { Tmux({"kill-session", "-t", session_}); }
+// Ending the server hangs up on the player, which then saves the game in its directory: the
+// test's directory must outlive that save, or the save lands in a directory being removed.
+Terminal::~Terminal() {
+  const int pane = std::atoi(Tmux({"display-message", "-p", "-t", session_, "#{pane_pid}"}).c_str());
+  Tmux({"kill-server"});
+  if (pane > 0) WaitUntilGroupEnds(pane);
+  std::error_code ignored;
+  std::filesystem::remove(socket_, ignored);  // tmux leaves its socket behind
+}
 
 void Terminal::Keys(const std::vector<std::string>& keys) {
   std::vector<std::string> arguments = {"send-keys", "-t", session_};
@@ -106,8 +145,11 @@ std::string Terminal::WaitFor(const std::string& text, int seconds) {
   return screen;
 }
 
+// Each terminal has a tmux server of its own, on its own socket: tests run side by side then never
+// meet on one server that one of them is just shutting down, and the user's own tmux never sees
+// them.
 std::string Terminal::Tmux(const std::vector<std::string>& arguments) {
-  std::vector<std::string> all = {"tmux"};
+  std::vector<std::string> all = {"tmux", "-S", socket_};
   all.insert(all.end(), arguments.begin(), arguments.end());
   return RunProgram("/usr/bin/env", all, "").out;
 }

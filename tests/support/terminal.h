@@ -38,6 +38,7 @@ class Terminal {
  private:
   std::string Tmux(const std::vector<std::string>& arguments);
   std::string session_;
+  std::string socket_;
 };
 
 // The attributes a screen with escape sequences gives the first character of text.

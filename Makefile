@@ -18,8 +18,6 @@ NODE_STAMP := $(NODE_DIR)/node_modules/.installed
 SERVE_PORT ?= 8080
 # Debian's emscripten finds its JavaScript modules (acorn) there when Node.js is not Debian's.
 EMSDK_ENV  := NODE_PATH=/usr/share/nodejs
-# The demo's own files (playing it from the build tree leaves saves beside them).
-DEMO_FILES  = $(addprefix $(BUILD)/games/demo/LANTERN.,DA1 DA2 DA3 DA4 DA5 D$$$$ TTL INS)
 FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
@@ -85,17 +83,15 @@ play: build
 	./$(BUILD)/quelm $(BUILD)/games/demo/LANTERN
 
 web: build web-deps
-	$(EMSDK_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	$(EMSDK_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DQUELM_DEMO_DIR=$(abspath $(BUILD))/games/demo
 	$(EMSDK_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
-	mkdir -p $(WEB_BUILD)/site/demo
-	for f in $(foreach f,$(DEMO_FILES),'$(f)'); do cp "$$f" $(WEB_BUILD)/site/demo/; done
 
 # The page on a wasm built with AddressSanitizer and UBSan, for the walk test.
 web-asan: build web-deps
-	$(EMSDK_ENV) emcmake cmake -S . -B $(WEB_ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUELM_SANITIZE=ON
+	$(EMSDK_ENV) emcmake cmake -S . -B $(WEB_ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUELM_SANITIZE=ON \
+	  -DQUELM_DEMO_DIR=$(abspath $(BUILD))/games/demo
 	$(EMSDK_ENV) cmake --build $(WEB_ASAN_BUILD) -j $(JOBS)
-	mkdir -p $(WEB_ASAN_BUILD)/site/demo
-	for f in $(foreach f,$(DEMO_FILES),'$(f)'); do cp "$$f" $(WEB_ASAN_BUILD)/site/demo/; done
 
 # Size and speed figures of the page (a measurement, not a test).
 web-bench: web $(NODE_STAMP)

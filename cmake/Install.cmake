@@ -7,9 +7,7 @@ include(GNUInstallDirs)
 set(QUELM_GAMES_DIR ${CMAKE_INSTALL_DATADIR}/quelm/games)
 
 install(TARGETS quelm quelm-gamefile RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The demo's own files only: playing it from the build tree leaves saves and printer files there.
-install(DIRECTORY ${DEMO_DIR}/ DESTINATION ${QUELM_GAMES_DIR}
-  FILES_MATCHING PATTERN "LANTERN.DA?" PATTERN "LANTERN.D$$" PATTERN "LANTERN.TTL" PATTERN "LANTERN.INS")
+install(FILES ${QUELM_DEMO_PATHS} DESTINATION ${QUELM_GAMES_DIR})
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The manual pages name the demo game by the path it is installed at, which is known only when

@@ -28,10 +28,20 @@ target_link_options(quelm_web PRIVATE
 set(SITE_DIR ${CMAKE_BINARY_DIR}/site)
 file(GLOB QUELM_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.html ${CMAKE_SOURCE_DIR}/web/*.css
      ${CMAKE_SOURCE_DIR}/web/*.js)
-# The demo game is compiled by the native build's quelm-gamefile; the Makefile puts it in site/demo.
+# The demo game is compiled by the native build's quelm-gamefile, in the directory given here.
+set(QUELM_DEMO_DIR "" CACHE PATH "The native build's compiled demo game, put in the site's demo/")
+set(QUELM_DEMO_COPY)
+if(QUELM_DEMO_DIR)
+  list(TRANSFORM QUELM_DEMO_FILES PREPEND ${QUELM_DEMO_DIR}/ OUTPUT_VARIABLE demo_paths)
+  set(QUELM_DEMO_COPY
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${SITE_DIR}/demo
+    COMMAND ${CMAKE_COMMAND} -E copy ${demo_paths} ${SITE_DIR}/demo)
+endif()
 add_custom_target(site ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${SITE_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy ${QUELM_PAGE_FILES} ${SITE_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE_DIR:quelm_web>/quelm.js $<TARGET_FILE_DIR:quelm_web>/quelm.wasm ${SITE_DIR}
+  ${QUELM_DEMO_COPY}
   DEPENDS quelm_web ${QUELM_PAGE_FILES}
+  VERBATIM
   COMMENT "Putting the site together")

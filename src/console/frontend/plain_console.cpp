@@ -4,8 +4,8 @@
 #include <thread>
 
 #include "console/cp437.h"
-#include "console/key.h"
 #include "console/frontend/ending_signals.h"
+#include "console/key.h"
 
 namespace quelm {
 
